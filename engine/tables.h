@@ -1,0 +1,60 @@
+// The content tables of the calendar, one row a celebration or a book.
+// The temporal cycle (temporal.cpp) and the engine's rules read these;
+// the sanctoral (sanctoral.cpp), the commons (commons.cpp) and the
+// books (books.cpp) are plain data that a reader can check against a Missal.
+#pragma once
+
+#include <cstddef>
+
+namespace eng {
+
+// Readings are written in one canonical form: the Latin abbreviation of the
+// Vulgate (see books.cpp), a blank, then chapter and verses as the Missal
+// gives them, e.g. "Rom 13:11-14", "1 Cor 11:20-32", "Ps 109:1-7",
+// "3 Reg 17:17-24", "Eccli 44:16-27; 45:3-20". format_ref() renders them in
+// any of the eight naming choices.
+
+enum : unsigned {
+	F_LORD = 1u << 0,   // feast of the Lord: as a feast of the second class it takes a Sunday
+	F_VIGIL = 1u << 1,  // a vigil (violet, notes "Vigilia")
+	F_OCTAVE = 1u << 2, // a day within or the day of an octave
+	F_SOULS = 1u << 3,  // All Souls: transferred from a Sunday to the Monday
+	F_MARY = 1u << 4,   // feast of Our Lady
+	F_APOSTLE = 1u << 5 // apostle or evangelist
+};
+
+// One mass of the Commons ("C1" Common of a Martyr Bishop, ...).
+struct common_mass {
+	const char *key;
+	const char *la, *en; // name, e.g. "Commune unius Martyris Pontificis"
+	const char *epistle, *gospel;
+};
+
+// One celebration of the general calendar on a fixed date.
+// A day may hold more than one row: the first is the day's feast, the
+// others (key "MM-DD-c", "MM-DD-c2") are saints only commemorated (cls 4).
+struct saint {
+	int month, day;
+	const char *key;    // "12-08"
+	const char *la, *en;
+	int cls;            // 1 to 4; 4 for a commemoration
+	const char *colour; // "white", "red", "violet", "green", "black", "rose"
+	unsigned flags;     // F_…
+	const char *epistle, *gospel; // canonical references, or nullptr: take the common's
+	const char *common; // key into commons, used when the readings are nullptr
+};
+
+extern const common_mass commons[];
+extern const size_t ncommons;
+extern const saint sanctoral[]; // in date order
+extern const size_t nsanctoral;
+
+const common_mass *find_common(const char *key);
+
+// Renders a canonical reference into out (at most n bytes, always
+// zero-terminated): lang 0 Latin, 1 English; full 0 abbreviation, 1 full
+// name; modern 0 Vulgate names and numbering, 1 current editions.
+// Several books in one reference ("Is 60:1-6; Matt 2:1-12") are each renamed.
+void format_ref(char *out, size_t n, const char *ref, int lang, int full, int modern);
+
+} // namespace eng
