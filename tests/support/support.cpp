@@ -226,9 +226,11 @@ start_x(int w, int h)
 	pollfd pf = {fd[0], POLLIN, 0};
 	while (n < sizeof num - 1 && poll(&pf, 1, 10000) > 0) {
 		ssize_t k = read(fd[0], num + n, sizeof num - 1 - n);
-		if (k <= 0 || strchr(num, '\n'))
+		if (k <= 0)
 			break;
 		n += k;
+		if (strchr(num, '\n'))
+			break;
 	}
 	close(fd[0]);
 	if (!n || pid < 0) {
