@@ -1,0 +1,164 @@
+#include "talvero-mu.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "csv.h"
+#include "mu_x11.h"
+
+int year = 2027;
+int lang_i, book_i, trad_i;
+char status[256] = "ready";
+int sel;
+
+static constexpr const char *langs[] = {"la", "en"};
+static constexpr const char *books[] = {"abbr", "full"};
+static constexpr const char *traditions[] = {"vulgate", "modern"};
+
+constexpr setting settings[3] = {
+	{"Language", langs, &lang_i},
+	{"Book names", books, &book_i},
+	{"Numbering", traditions, &trad_i},
+};
+
+// a longer status is cut at the buffer's size
+__attribute__((format(printf, 1, 2))) static void
+say(const char *fmt, ...)
+{
+	va_list ap;
+	va_start(ap, fmt);
+	vsnprintf(status, sizeof status, fmt, ap);
+	va_end(ap);
+}
+
+void
+reload()
+{
+	clear_rows();
+	sel = 0;
+	// only the year and the fixed option texts reach the shell
+	char cmd[512];
+	snprintf(cmd, sizeof cmd,
+		 "talvero emit --format csv --from %d --to %d --lang %s --sigla-book %s --sigla-tradition %s 2>&1",
+		 year, year, langs[lang_i], books[book_i], traditions[trad_i]);
+	FILE *p = popen(cmd, "r");
+	if (!p) {
+		say("cannot run talvero");
+		return;
+	}
+	char line[LINESZ];
+	if (!fgets(line, sizeof line, p)) {
+		pclose(p);
+		say("no output");
+		return;
+	}
+	// anything but the header is the engine's (or the shell's) complaint
+	if (strncmp(line, "date,", 5) != 0) {
+		line[strcspn(line, "\n")] = '\0';
+		say("%.200s", line);
+		pclose(p);
+		return;
+	}
+	read_rows(p);
+	pclose(p);
+	say("%d days  \u00b7  %s", nrows, cmd + 8);
+}
+
+static void
+year_row(mu_Context *ctx, int u, int r)
+{
+	const int w[] = {11 * u, 3 * u, 3 * u, 7 * u, -1};
+	mu_layout_row(ctx, 5, w, r);
+	mu_label(ctx, "Year");
+	if (mu_button_ex(ctx, "-", 0, MU_OPT_ALIGNCENTER)) {
+		year--;
+		reload();
+	}
+	if (mu_button_ex(ctx, "+", 0, MU_OPT_ALIGNCENTER)) {
+		year++;
+		reload();
+	}
+	char t[16];
+	snprintf(t, sizeof t, "%d", year);
+	mu_label(ctx, t);
+	mu_label(ctx, "");
+}
+
+static void
+setting_row(mu_Context *ctx, const setting &s, int u, int r)
+{
+	const int w[] = {11 * u, 9 * u, 9 * u, -1};
+	mu_layout_row(ctx, 4, w, r);
+	mu_label(ctx, s.label);
+	for (int i = 0; i < 2; i++) {
+		char t[48];
+		snprintf(t, sizeof t, "%s%s", *s.chosen == i ? "\u25cf " : "  ", s.opts[i]);
+		if (mu_button_ex(ctx, t, 0, MU_OPT_ALIGNCENTER)) {
+			*s.chosen = i;
+			reload();
+		}
+	}
+	mu_label(ctx, "");
+}
+
+// one day row per calendar row; a day's button selects it
+static void
+days(mu_Context *ctx, int u, int l)
+{
+	const int w[] = {11 * u, 11 * u, 34 * u, -1};
+	for (int i = 0; i < nrows; i++) {
+		const row &d = rows[i];
+		mu_layout_row(ctx, 4, w, l + 8);
+		if (mu_button_ex(ctx, d.field[0], 0, MU_OPT_ALIGNCENTER))
+			sel = i;
+		mu_label(ctx, d.field[9]);
+		mu_label(ctx, d.field[6]);
+		char t[160];
+		snprintf(t, sizeof t, "%s   %s", d.field[13], d.field[14]);
+		mu_label(ctx, t);
+	}
+}
+
+static void
+details(mu_Context *ctx, int r)
+{
+	const int w[] = {-1};
+	const row &d = rows[sel];
+	char t[600];
+	mu_layout_row(ctx, 1, w, r);
+	snprintf(t, sizeof t, "%s   %s", d.field[0], d.field[6]);
+	mu_label(ctx, t);
+	mu_layout_row(ctx, 1, w, r);
+	snprintf(t, sizeof t, "%s   %s   %s   Epistola %s   Evangelium %s", d.field[3], d.field[9], d.field[11],
+		 d.field[13], d.field[14]);
+	mu_label(ctx, t);
+}
+
+void
+ui(mu_Context *ctx, int width, int height)
+{
+	mu_begin(ctx);
+	int u = mux_text_width(nullptr, "0", 1);
+	int l = mux_text_height(nullptr);
+	int r = l + 10;
+	const int full[] = {-1};
+	// the window follows the X window, so a resize is filled, not cut off
+	mu_get_container(ctx, "talvero")->rect = mu_rect(0, 0, width, height);
+	if (mu_begin_window_ex(ctx, "talvero", mu_rect(0, 0, width, height),
+			       MU_OPT_NOTITLE | MU_OPT_NOCLOSE | MU_OPT_NORESIZE)) {
+		year_row(ctx, u, r);
+		for (const setting &s : settings)
+			setting_row(ctx, s, u, r);
+		mu_layout_row(ctx, 1, full, r);
+		mu_label(ctx, status);
+		mu_layout_row(ctx, 1, full, height - 11 * r > 100 ? height - 11 * r : 100);
+		mu_begin_panel_ex(ctx, "days", 0);
+		days(ctx, u, l);
+		mu_end_panel(ctx);
+		if (nrows > 0)
+			details(ctx, r);
+		mu_end_window(ctx);
+	}
+	mu_end(ctx);
+}
