@@ -1,0 +1,23 @@
+// The month viewer: a calendar read from standard input, one month shown
+// at a time, the current day moved by the keyboard.
+#pragma once
+
+#include <X11/Xlib.h>
+
+extern int cur;       // the current row; inside the table once it is read
+extern Display *dpy;  // null until xinit
+extern Window win;
+
+[[noreturn]] void usage();
+// "-g WxH" pairs into w and h; anything else ends in usage()
+void args(int argc, char **argv, int *w, int *h);
+// the first row dated today, else 0
+int today();
+// display, window with size hints, fonts, graphics context and colours
+void xinit(int w, int h);
+// moves cur by the key map; false for the quit key
+bool key(KeySym ks);
+// paints the month page of the current row and shows it
+void redraw();
+// the event loop; ends the program on q
+[[noreturn]] void run();
