@@ -57,4 +57,51 @@ const common_mass *find_common(const char *key);
 // Several books in one reference ("Is 60:1-6; Matt 2:1-12") are each renamed.
 void format_ref(char *out, size_t n, const char *ref, int lang, int full, int modern);
 
+// The temporal cycle (temporal.cpp). A week row is the Mass of a Sunday,
+// said again on the ferias of its week that have no Mass of their own; a
+// temporal row is a day with a Mass of its own, keyed "WEEK-D" (D the
+// weekday, 0 Sunday) when it hangs on a week, else by its own name.
+enum : unsigned {
+	T_TOP = 1u << 8,      // Christmas, the Triduum, Easter, Pentecost
+	T_SUNDAY = 1u << 9,   // a Sunday's Mass, wherever it falls
+	T_NOCOMM = 1u << 10,  // admits no commemoration
+	T_PRIV = 1u << 11,    // commemorated when a feast takes the day
+	T_EMBER = 1u << 12,   // an Ember day
+	T_ROGATION = 1u << 13 // a Rogation day
+};
+
+struct week {
+	const char *key;          // "adv1", "pent12"
+	const char *la, *en;      // the Sunday, or nullptr for a week without one
+	const char *wla, *wen;    // the week in a feria's name: "infra Hebdomadam I Adventus"
+	int cls;                  // the Sunday's class
+	const char *colour;       // the Sunday's colour
+	unsigned flags;
+	const char *epistle, *gospel;
+	const char *sla, *sen;    // the Sunday's station church, or nullptr
+};
+
+struct tempo {
+	const char *key;          // "lent2-3", "nat-vig"
+	const char *la, *en;      // nullptr: a feria named after its week
+	int cls;
+	const char *colour;
+	unsigned flags;           // F_… and T_…
+	const char *epistle, *gospel;
+	const char *sla, *sen;    // station church, or nullptr
+};
+
+// the seasons in calendar order, as the season column names them
+struct season {
+	const char *key;          // "advent"
+	const char *la, *en;      // "Tempus Adventus", "Advent"
+};
+
+extern const week weeks[];
+extern const size_t nweeks;
+extern const tempo temporal[];
+extern const size_t ntemporal;
+extern const season seasons[];
+extern const size_t nseasons;
+
 } // namespace eng

@@ -1,0 +1,66 @@
+// The rules of the calendar: the computus, the temporal cycle laid on the
+// dates of a year, precedence, transfers and commemorations. The content
+// they work on is in tables.h.
+#pragma once
+
+namespace eng {
+
+enum { FIRST_YEAR = 1583, LAST_YEAR = 9999 };
+
+// days counted from 1 January 1970 in the Gregorian calendar
+long dayno(int y, int m, int d);
+void civil(long n, int *y, int *m, int *d);
+int weekday(long n); // 0 Sunday .. 6 Saturday
+bool leap(int y);
+long easter(int y);  // the day number of Easter Sunday
+
+// "Dominica", "Feria II" … "Sabbato"; "Sunday" … "Saturday"
+extern const char *const dayname[2][7];
+
+// the seasons, indexes into seasons[]
+enum { S_ADVENT, S_NATIVITY, S_EPIPHANY, S_AFTER_EPI, S_SEPT, S_LENT, S_PASSION, S_PASCH, S_AFTER_PENT };
+
+// a celebration: a temporal row, the Sunday of a week, a feria of a week,
+// or a row of the sanctoral
+enum : unsigned char { C_NONE, C_ROW, C_SUN, C_FER, C_SAINT };
+struct cel {
+	unsigned char kind;
+	unsigned char dow; // for a feria
+	short idx;         // into temporal[], weeks[] or sanctoral[]
+};
+
+enum : unsigned {
+	N_EMBER = 1u << 0,
+	N_ROGATION = 1u << 1,
+	N_LITANIES = 1u << 2,
+	N_VIGIL = 1u << 3,
+	N_STATION = 1u << 4, // the day's Mass is the temporal one with its station
+	N_TRANSF = 1u << 5
+};
+
+enum { MAXCOMM = 2 };
+
+struct day {
+	int y, m, d, dow;
+	int season, week;
+	cel main;
+	int cls;
+	const char *colour;
+	cel comm[MAXCOMM];
+	int ncomm;
+	unsigned notes;
+};
+
+// lays out the whole year y (FIRST_YEAR to LAST_YEAR) into out, which has
+// room for 366 days; returns the number of days
+int year(int y, day *out);
+
+// the texts of a celebration; lang 0 Latin, 1 English
+const char *key_of(cel c);
+const char *title_of(cel c, int lang);
+const char *station_of(cel c, int lang); // nullptr when none
+// its readings in canonical form, never nullptr
+const char *epistle_of(cel c);
+const char *gospel_of(cel c);
+
+} // namespace eng

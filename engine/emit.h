@@ -1,0 +1,12 @@
+// The calendar CSV: a header, then one line of 16 fields a day.
+#pragma once
+
+namespace eng {
+
+// lang 0 Latin, 1 English; full 0 abbreviations, 1 full names of the
+// books; modern 0 Vulgate names and numbering, 1 current editions
+void emit_setup(int lang, int full, int modern);
+void emit_header();
+void emit_year(int y); // every day of year y, through the writer
+
+} // namespace eng
