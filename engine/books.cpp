@@ -123,6 +123,8 @@ const char *name(const book &b, int lang, int full, int modern)
 const book *lookup(const char *s)
 {
 	for (const book &b : books) {
+		if (b.key[0] != s[0] || b.key[1] != s[1])
+			continue;
 		size_t k = strlen(b.key);
 		if (strncmp(s, b.key, k) == 0 && s[k] == ' ')
 			return &b;
