@@ -39,7 +39,8 @@ constexpr mu_Style default_style = {
 	},
 };
 
-// when set, text lying wholly above or below the clip is not measured
+// when set, what lies wholly above or below the clip is neither measured nor
+// cut into pieces that would all be dropped
 bool skip_hidden = true;
 
 [[noreturn]] void die(const char *what)
@@ -102,8 +103,26 @@ void hash(mu_Id *h, const void *data, int size)
 		*h = (*h ^ *p++) * 16777619u;
 }
 
+// mu_get_id of a string without its terminating zero, in one pass
+mu_Id get_id_str(mu_Context *ctx, const char *s)
+{
+	int idx = ctx->id_stack.idx;
+	mu_Id h = idx > 0 ? ctx->id_stack.items[idx - 1] : hash_initial;
+	for (const unsigned char *p = (const unsigned char *)s; *p; p++)
+		h = (h ^ *p) * 16777619u;
+	return ctx->last_id = h;
+}
+
 void draw_frame(mu_Context *ctx, mu_Rect rect, int colorid)
 {
+	// the fill and the border lie within the rect grown by 1: when that is
+	// above or below the clip, every piece of it would be dropped
+	int n = ctx->clip_stack.idx;
+	if (skip_hidden && rect.h >= 0 && n > 0) {
+		mu_Rect c = ctx->clip_stack.items[n - 1];
+		if (rect.y + rect.h + 1 <= c.y || rect.y - 1 >= c.y + c.h)
+			return;
+	}
 	mu_draw_rect(ctx, rect, ctx->style->colors[colorid]);
 	if (colorid == MU_COLOR_SCROLLBASE || colorid == MU_COLOR_SCROLLTHUMB ||
 	    colorid == MU_COLOR_TITLEBG)
@@ -608,7 +627,8 @@ void mu_layout_row(mu_Context *ctx, int items, const int *widths, int height)
 	if (widths) {
 		if (items < 0 || items > MU_MAX_WIDTHS)
 			die("too many layout widths");
-		memcpy(layout->widths, widths, items * sizeof(widths[0]));
+		for (int i = 0; i < items; i++)
+			layout->widths[i] = widths[i];
 	}
 	layout->items = items;
 	layout->position = mu_vec2(layout->indent, layout->next_row);
@@ -634,30 +654,30 @@ mu_Rect mu_layout_next(mu_Context *ctx)
 	if (layout->item_index >= layout->items)
 		mu_layout_row(ctx, layout->items, nullptr, layout->size.y);
 
-	mu_Rect res;
-	res.x = layout->position.x;
-	res.y = layout->position.y;
-	res.w = layout->items > 0 ? layout->widths[layout->item_index] : layout->size.x;
-	res.h = layout->size.y;
-	if (res.w == 0)
-		res.w = st->size.x + st->padding * 2;
-	if (res.h == 0)
-		res.h = st->size.y + st->padding * 2;
-	if (res.w < 0)
-		res.w += layout->body.w - res.x + 1;
-	if (res.h < 0)
-		res.h += layout->body.h - res.y + 1;
+	int x = layout->position.x, y = layout->position.y;
+	int w = layout->items > 0 ? layout->widths[layout->item_index] : layout->size.x;
+	int h = layout->size.y;
+	if (w == 0)
+		w = st->size.x + st->padding * 2;
+	if (h == 0)
+		h = st->size.y + st->padding * 2;
+	if (w < 0)
+		w += layout->body.w - x + 1;
+	if (h < 0)
+		h += layout->body.h - y + 1;
 	layout->item_index++;
 
-	layout->position.x += res.w + st->spacing;
-	layout->next_row = max(layout->next_row, res.y + res.h + st->spacing);
+	layout->position.x = x + w + st->spacing;
+	layout->next_row = max(layout->next_row, y + h + st->spacing);
 
-	res.x += layout->body.x;
-	res.y += layout->body.y;
-	layout->max.x = max(layout->max.x, res.x + res.w);
-	layout->max.y = max(layout->max.y, res.y + res.h);
+	x += layout->body.x;
+	y += layout->body.y;
+	layout->max.x = max(layout->max.x, x + w);
+	layout->max.y = max(layout->max.y, y + h);
 
-	return ctx->last_rect = res;
+	mu_Rect res = {x, y, w, h};
+	ctx->last_rect = res;
+	return res;
 }
 
 /*============================================================================
@@ -675,15 +695,20 @@ void mu_draw_control_frame(mu_Context *ctx, mu_Id id, mu_Rect rect, int colorid,
 void mu_draw_control_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int opt)
 {
 	mu_Font font = ctx->style->font;
-	mu_push_clip_rect(ctx, rect);
 	int th = ctx->text_height(font);
 	mu_Vec2 pos;
 	pos.y = rect.y + (rect.h - th) / 2;
-	// a text above or below the clip needs no width: it draws nothing anyway
-	if (skip_hidden && clipped_vertically(mu_get_clip_rect(ctx), pos.y, th)) {
-		mu_pop_clip_rect(ctx);
-		return;
+	// a text above or below the clip it would get needs no width: it draws
+	// nothing anyway (a full clip stack takes the long way, to fail there)
+	int n = ctx->clip_stack.idx;
+	if (skip_hidden && n > 0 && n < MU_CLIPSTACK_SIZE) {
+		mu_Rect c = ctx->clip_stack.items[n - 1];
+		int top = max(rect.y, c.y);
+		int bottom = max(top, min(rect.y + rect.h, c.y + c.h));
+		if (clipped_vertically(mu_rect(0, top, 0, bottom - top), pos.y, th))
+			return;
 	}
+	mu_push_clip_rect(ctx, rect);
 	int tw = ctx->text_width(font, str, -1);
 	if (opt & MU_OPT_ALIGNCENTER)
 		pos.x = rect.x + (rect.w - tw) / 2;
@@ -735,8 +760,7 @@ void mu_label(mu_Context *ctx, const char *text)
 int mu_button_ex(mu_Context *ctx, const char *label, int icon, int opt)
 {
 	int res = 0;
-	mu_Id id = label ? mu_get_id(ctx, label, (int)strlen(label))
-			 : mu_get_id(ctx, &icon, sizeof(icon));
+	mu_Id id = label ? get_id_str(ctx, label) : mu_get_id(ctx, &icon, sizeof(icon));
 	mu_Rect r = mu_layout_next(ctx);
 	mu_update_control(ctx, id, r, opt);
 	if (ctx->mouse_pressed == MU_MOUSE_LEFT && ctx->focus == id)
