@@ -83,13 +83,13 @@ constexpr book books[] = {
 	{"Tit", "Ad Titum", "Tit", "Ad Titum", "Tit", "Titus", "Titus", "Titus"},
 	{"Philem", "Ad Philemonem", "Phlm", "Ad Philemonem", "Philem", "Philemon", "Phlm", "Philemon"},
 	{"Hebr", "Ad Hebraeos", "Hebr", "Ad Hebraeos", "Heb", "Hebrews", "Heb", "Hebrews"},
-	{"Jac", "Epistola B. Jacobi", "Iac", "Epistula Iacobi", "Jas", "James", "Jas", "James"},
+	{"Jac", "Epistola B. Jacobi", "Iac", "Iacobi", "Jas", "James", "Jas", "James"},
 	{"1 Petri", "Epistola I B. Petri", "1 Pt", "1 Petri", "1 Pet", "1 Peter", "1 Pet", "1 Peter"},
 	{"2 Petri", "Epistola II B. Petri", "2 Pt", "2 Petri", "2 Pet", "2 Peter", "2 Pet", "2 Peter"},
 	{"1 Joann", "Epistola I B. Joannis", "1 Io", "1 Ioannis", "1 John", "1 John", "1 John", "1 John"},
 	{"2 Joann", "Epistola II B. Joannis", "2 Io", "2 Ioannis", "2 John", "2 John", "2 John", "2 John"},
 	{"3 Joann", "Epistola III B. Joannis", "3 Io", "3 Ioannis", "3 John", "3 John", "3 John", "3 John"},
-	{"Judae", "Epistola B. Judae", "Iud", "Epistula Iudae", "Jude", "Jude", "Jude", "Jude"},
+	{"Judae", "Epistola B. Judae", "Iud", "Iudae", "Jude", "Jude", "Jude", "Jude"},
 	{"Apoc", "Apocalypsis B. Joannis Apostoli", "Ap", "Apocalypsis", "Apoc", "Apocalypse", "Rev", "Revelation"},
 };
 constexpr size_t nbooks = sizeof books / sizeof books[0];
