@@ -6,7 +6,7 @@
 namespace eng {
 
 const common_mass commons[] = {
-	{"C1", "Commune unius Martyris Pontificis", "Common of a Martyr Bishop", "Eccli 44:16-27; 45:3-20", "Matt 25:14-23"},
+	{"C1", "Commune unius Martyris Pontificis", "Common of a Martyr Bishop", "Jac 1:12-18", "Luc 14:26-33"},
 	{"C2", "Commune unius Martyris non Pontificis", "Common of a Martyr not a Bishop", "Sap 10:10-14", "Matt 16:24-27"},
 	{"C2p", "Commune unius Martyris tempore paschali", "Common of a Martyr in Paschaltide", "Jac 1:12-18", "Joann 15:1-7"},
 	{"C3", "Commune plurimorum Martyrum extra tempus paschale", "Common of Several Martyrs outside Paschaltide", "Hebr 10:32-38", "Luc 21:9-19"},
