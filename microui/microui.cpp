@@ -541,6 +541,9 @@ mu_Command *mu_push_command(mu_Context *ctx, int type, int size)
 int mu_next_command(mu_Context *ctx, mu_Command **cmd)
 {
 	char *end = ctx->command_list.items + ctx->command_list.idx;
+	// asked again after the end: stay there
+	if ((char *)*cmd == end)
+		return 0;
 	char *p = *cmd ? (char *)*cmd + (*cmd)->base.size : ctx->command_list.items;
 	while (p && p < end) {
 		mu_Command *c = (mu_Command *)p;
