@@ -11,6 +11,7 @@ int year = 2027;
 int lang_i, book_i, trad_i;
 char status[256] = "ready";
 int sel;
+bool cull = true;
 
 static constexpr const char *langs[] = {"la", "en"};
 static constexpr const char *books[] = {"abbr", "full"};
@@ -102,21 +103,53 @@ setting_row(mu_Context *ctx, const setting &s, int u, int r)
 	mu_label(ctx, "");
 }
 
-// one day row per calendar row; a day's button selects it
+static void
+day(mu_Context *ctx, int i, const int *w, int h)
+{
+	const row &d = rows[i];
+	mu_layout_row(ctx, 4, w, h);
+	if (mu_button_ex(ctx, d.field[0], 0, MU_OPT_ALIGNCENTER))
+		sel = i;
+	mu_label(ctx, d.field[9]);
+	mu_label(ctx, d.field[6]);
+	char t[160];
+	snprintf(t, sizeof t, "%s   %s", d.field[13], d.field[14]);
+	mu_label(ctx, t);
+}
+
+// how many rows from row i on, the first of them at y, lie wholly outside
+// the clip c; a button's border reaches one pixel beyond its cell
+static int
+unseen(int i, int y, int h, int step, mu_Rect c)
+{
+	if (y - 1 >= c.y + c.h)
+		return nrows - i;
+	if (y + h + 1 > c.y)
+		return 0;
+	int k = (c.y - y - h - 1) / step + 1;
+	return k < nrows - i ? k : nrows - i;
+}
+
+// one day row per calendar row; a day's button selects it. A row the
+// panel cannot show adds no command, so a run of them is laid out as one
+// row of their height: the panel keeps its content size and the frame
+// costs what the visible rows cost, not what the year does
 static void
 days(mu_Context *ctx, int u, int l)
 {
 	const int w[] = {11 * u, 11 * u, 34 * u, -1};
+	int h = l + 8, sp = ctx->style->spacing;
+	mu_Rect c = mu_get_clip_rect(ctx);
 	for (int i = 0; i < nrows; i++) {
-		const row &d = rows[i];
-		mu_layout_row(ctx, 4, w, l + 8);
-		if (mu_button_ex(ctx, d.field[0], 0, MU_OPT_ALIGNCENTER))
-			sel = i;
-		mu_label(ctx, d.field[9]);
-		mu_label(ctx, d.field[6]);
-		char t[160];
-		snprintf(t, sizeof t, "%s   %s", d.field[13], d.field[14]);
-		mu_label(ctx, t);
+		int k = cull && i > 0 ? unseen(i, ctx->last_rect.y + ctx->last_rect.h + sp, h, h + sp, c) : 0;
+		if (k == 0) {
+			day(ctx, i, w, h);
+			continue;
+		}
+		mu_layout_row(ctx, 4, w, k * h + (k - 1) * sp);
+		for (int j = 0; j < 4; j++)
+			mu_layout_next(ctx);
+		i += k - 1;
 	}
 }
 

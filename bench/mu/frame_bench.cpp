@@ -1,0 +1,168 @@
+// what the front-end costs while nobody touches it: one frame built and
+// presented with the real font, and the whole program's share of a core
+// over a few idle seconds, each with 30 and with 366 days loaded
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "csv.h"
+#include "mu_x11.h"
+#include "support.h"
+#include "talvero-mu.h"
+
+namespace {
+
+ts::xserver xs;
+
+const std::string &
+server()
+{
+	if (xs.pid < 0) {
+		xs = ts::start_x();
+		atexit([] { ts::stop_x(xs); });
+	}
+	return xs.name;
+}
+
+// a stand-in engine printing n days; returns the PATH that finds it
+std::string
+engine(int n)
+{
+	std::string dir = ts::tmpdir();
+	std::string csv = "date,weekday,season,season_name,week,key,title,rank,class,class_name,colour,weekday_name,"
+			  "commemoration,epistle,gospel,notes\n";
+	for (int i = 0; i < n; i++) {
+		char line[512];
+		snprintf(line, sizeof line,
+			 "2027-%02d-%02d,%d,after-pentecost,Tempus post Pentecosten,%d,k%d,Dominica %d post "
+			 "Pentecosten,2,class-2,II classis,green,Dominica,S. Pauli Apostoli,Eph 4:1-6,Luc 14:1-11,\n",
+			 1 + i / 31 % 12, 1 + i % 31, i % 7, i / 7, i, i / 7);
+		csv += line;
+	}
+	ts::put(dir + "/out", csv);
+	ts::put(dir + "/talvero", "#!/bin/sh\ncat '" + dir + "/out'\n");
+	chmod((dir + "/talvero").c_str(), 0755);
+	return dir + ":" + getenv("PATH");
+}
+
+Display *dpy;
+mu_Context *ctx;
+
+// the backend on a mapped window of the private server, n days loaded
+bool
+prepare(benchmark::State &st)
+{
+	int n = st.range(0);
+	if (!dpy) {
+		unsetenv("MUX_DUMP");
+		dpy = XOpenDisplay(server().c_str());
+		if (!dpy) {
+			st.SkipWithError("no display");
+			return false;
+		}
+		int s = DefaultScreen(dpy);
+		Window w = XCreateSimpleWindow(dpy, RootWindow(dpy, s), 0, 0, 1000, 700, 0, BlackPixel(dpy, s),
+					       BlackPixel(dpy, s));
+		XMapWindow(dpy, w);
+		mux_init(dpy, w, "Terminus:pixelsize=20:antialias=false");
+		ctx = (mu_Context *)malloc(sizeof *ctx);
+		mu_init(ctx);
+		ctx->text_width = mux_text_width;
+		ctx->text_height = mux_text_height;
+	}
+	std::string path = getenv("PATH");
+	setenv("PATH", engine(n).c_str(), 1);
+	reload();
+	setenv("PATH", path.c_str(), 1);
+	if (nrows != n) {
+		st.SkipWithError("the stand-in engine gave the wrong count");
+		return false;
+	}
+	return true;
+}
+
+void
+BM_Frame(benchmark::State &st)
+{
+	if (!prepare(st))
+		return;
+	for (auto _ : st) {
+		ui(ctx, 1000, 700);
+		mux_present(ctx, 1000, 700, mu_color(20, 20, 20, 255));
+		// the server's share is not ours; wait for it outside the cpu time
+		XSync(dpy, False);
+	}
+}
+BENCHMARK(BM_Frame)->Arg(30)->Arg(366)->Unit(benchmark::kMicrosecond);
+
+// the interface alone, without painting it
+void
+BM_Build(benchmark::State &st)
+{
+	if (!prepare(st))
+		return;
+	for (auto _ : st)
+		ui(ctx, 1000, 700);
+}
+BENCHMARK(BM_Build)->Arg(30)->Arg(366)->Unit(benchmark::kMicrosecond);
+
+long
+cpu_ticks(int pid)
+{
+	char p[64];
+	snprintf(p, sizeof p, "/proc/%d/stat", pid);
+	FILE *f = fopen(p, "r");
+	if (!f)
+		return -1;
+	char buf[1024];
+	size_t n = fread(buf, 1, sizeof buf - 1, f);
+	fclose(f);
+	buf[n] = '\0';
+	// fields after the command name, which may hold blanks, in parentheses
+	const char *s = strrchr(buf, ')');
+	if (!s)
+		return -1;
+	long utime = 0, stime = 0;
+	sscanf(s + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime, &stime);
+	return utime + stime;
+}
+
+// the real program left alone on its own server; reports its cpu share
+void
+BM_Idle(benchmark::State &st)
+{
+	int n = st.range(0);
+	ts::xserver x = ts::start_x();
+	ts::proc p = ts::spawn({MU_BIN}, "", {"DISPLAY=" + x.name, "MUX_DUMP", "PATH=" + engine(n)});
+	if (ts::find_window(x.name, "talvero-mu").empty()) {
+		st.SkipWithError("no window");
+		ts::stop(p);
+		ts::stop_x(x);
+		return;
+	}
+	sleep(1);
+	double share = 0;
+	for (auto _ : st) {
+		long t0 = cpu_ticks(p.pid);
+		timespec a, b;
+		clock_gettime(CLOCK_MONOTONIC, &a);
+		sleep(8);
+		long t1 = cpu_ticks(p.pid);
+		clock_gettime(CLOCK_MONOTONIC, &b);
+		double wall = b.tv_sec - a.tv_sec + (b.tv_nsec - a.tv_nsec) / 1e9;
+		share = (t1 - t0) / (double)sysconf(_SC_CLK_TCK) / wall;
+		st.SetIterationTime(wall);
+	}
+	st.counters["cpu_percent"] = 100 * share;
+	ts::stop(p);
+	ts::stop_x(x);
+}
+BENCHMARK(BM_Idle)->Arg(30)->Arg(366)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
