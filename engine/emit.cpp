@@ -158,6 +158,11 @@ void emit_setup(int l, int f, int m)
 	used = 0;
 }
 
+const char *emit_ref(const char *canon)
+{
+	return ref(canon ? canon : "");
+}
+
 void emit_header()
 {
 	out_str("date,weekday,season,season_name,week,key,title,rank,class,class_name,"

@@ -8,5 +8,9 @@ namespace eng {
 void emit_setup(int lang, int full, int modern);
 void emit_header();
 void emit_year(int y); // every day of year y, through the writer
+// a canonical reference as the options of emit_setup render it; the text
+// lasts until the next emit_setup (a reference outside the tables may be
+// rendered into a buffer that the next call reuses)
+const char *emit_ref(const char *canon);
 
 } // namespace eng

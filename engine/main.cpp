@@ -165,7 +165,7 @@ int main(int argc, char **argv)
 	if (!to)
 		to = from;
 	if (from > to)
-		die("--from %d is after --to %d (accepted: --from not after --to)", from, to);
+		die("--from %d is after --to %d (the first year must not be after the last)", from, to);
 
 	emit_setup(lang, full, modern);
 	emit_header();

@@ -1,0 +1,133 @@
+// The command line as a user types it: defaults, every error as one line
+// with status 2 and nothing on standard output, --help and --version.
+#include "lines.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+ts::result talvero(std::vector<std::string> args)
+{
+	args.insert(args.begin(), TALVERO_BIN);
+	return ts::run(args);
+}
+
+TEST(Cli, ErrorsAreOneLineWithStatusTwo)
+{
+	struct {
+		const char *name;
+		std::vector<std::string> args;
+		const char *err;
+	} cases[] = {
+		{"no command", {}, "talvero: no command given (accepted: emit, --help, --version)"},
+		{"unknown command", {"show"}, "talvero: unknown command 'show' (accepted: emit, --help, --version)"},
+		{"unknown option", {"emit", "--year", "2027"},
+		 "talvero: unknown option '--year' (accepted: --format, --from, --to, --lang, --sigla-book, --sigla-tradition, --help)"},
+		{"missing year", {"emit", "--from"}, "talvero: --from: missing value (accepted: a year from 1583 to 9999)"},
+		{"missing lang", {"emit", "--lang"}, "talvero: --lang: missing value (accepted: la or en)"},
+		{"year zero", {"emit", "--from", "0"}, "talvero: --from: year out of range (1583 to 9999): 0"},
+		{"negative year", {"emit", "--from", "-5"}, "talvero: --from: year out of range (1583 to 9999): -5"},
+		{"before 1583", {"emit", "--from", "1582"}, "talvero: --from: year out of range (1583 to 9999): 1582"},
+		{"after 9999", {"emit", "--to", "10000"}, "talvero: --to: year out of range (1583 to 9999): 10000"},
+		{"huge year", {"emit", "--from", "99999999999999999999"},
+		 "talvero: --from: year out of range (1583 to 9999): 99999999999999999999"},
+		{"trailing letter", {"emit", "--from", "2027x"}, "talvero: --from: not a year: '2027x' (accepted: a year from 1583 to 9999)"},
+		{"empty year", {"emit", "--from", ""}, "talvero: --from: not a year: '' (accepted: a year from 1583 to 9999)"},
+		{"two signs", {"emit", "--from", "+-1"}, "talvero: --from: not a year: '+-1' (accepted: a year from 1583 to 9999)"},
+		{"plus sign", {"emit", "--to", "+2027"}, "talvero: --to: not a year: '+2027' (accepted: a year from 1583 to 9999)"},
+		{"lone minus", {"emit", "--to", "-"}, "talvero: --to: not a year: '-' (accepted: a year from 1583 to 9999)"},
+		{"blank in year", {"emit", "--from", " 2027"}, "talvero: --from: not a year: ' 2027' (accepted: a year from 1583 to 9999)"},
+		{"from after to", {"emit", "--from", "2028", "--to", "2027"},
+		 "talvero: --from 2028 is after --to 2027 (the first year must not be after the last)"},
+		{"bad format", {"emit", "--format", "json"}, "talvero: --format: unknown value 'json' (accepted: csv)"},
+		{"bad lang", {"emit", "--lang", "de"}, "talvero: --lang: unknown value 'de' (accepted: la or en)"},
+		{"bad book", {"emit", "--sigla-book", "short"}, "talvero: --sigla-book: unknown value 'short' (accepted: abbr or full)"},
+		{"bad tradition", {"emit", "--sigla-tradition", "douay"},
+		 "talvero: --sigla-tradition: unknown value 'douay' (accepted: vulgate or modern)"},
+		{"error after good options", {"emit", "--from", "2027", "--lang", "en", "--bogus"},
+		 "talvero: unknown option '--bogus' (accepted: --format, --from, --to, --lang, --sigla-book, --sigla-tradition, --help)"},
+	};
+	for (auto &c : cases) {
+		auto r = talvero(c.args);
+		EXPECT_EQ(r.status, 2) << c.name;
+		EXPECT_EQ(r.out, "") << c.name;
+		EXPECT_EQ(r.err, std::string(c.err) + "\n") << c.name;
+	}
+}
+
+// what the front-end runs, with a year it can reach by its buttons
+TEST(Cli, FrontEndQueryWithBadYearGivesOneStatusLine)
+{
+	auto r = ts::run({"sh", "-c",
+			  std::string(TALVERO_BIN) + " emit --format csv --from 0 --to 0 --lang la "
+						     "--sigla-book abbr --sigla-tradition vulgate 2>&1"});
+	EXPECT_EQ(r.status, 2);
+	EXPECT_EQ(r.out, "talvero: --from: year out of range (1583 to 9999): 0\n");
+}
+
+TEST(Cli, HelpAndVersion)
+{
+	for (auto args : {std::vector<std::string>{"--help"}, {"emit", "--help"}, {"emit", "--from", "2027", "--help"}}) {
+		auto r = talvero(args);
+		EXPECT_EQ(r.status, 0);
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.out.rfind("usage: talvero emit [--format csv] [--from YEAR] [--to YEAR]", 0), 0u) << r.out;
+		EXPECT_NE(r.out.find("talvero --version"), std::string::npos);
+	}
+	auto r = talvero({"--version"});
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.out.rfind("talvero ", 0), 0u);
+	EXPECT_EQ(lines::of(r.out).size(), 1u);
+}
+
+int days_in(const std::string &out)
+{
+	return int(lines::of(out).size()) - 1;
+}
+
+TEST(Cli, YearsDefaultToThisYearAndToFrom)
+{
+	time_t t = time(nullptr);
+	struct tm tm;
+	localtime_r(&t, &tm);
+	std::string now = std::to_string(tm.tm_year + 1900);
+
+	auto r = talvero({"emit"});
+	ASSERT_EQ(r.status, 0) << r.err;
+	auto l = lines::of(r.out);
+	ASSERT_GT(l.size(), 365u);
+	EXPECT_EQ(l[1].substr(0, 10), now + "-01-01");
+	EXPECT_EQ(l.back().substr(0, 10), now + "-12-31");
+
+	r = talvero({"emit", "--from", "2027"});
+	EXPECT_EQ(days_in(r.out), 365);
+	r = talvero({"emit", "--from", "2027", "--to", "2028"});
+	EXPECT_EQ(days_in(r.out), 365 + 366);
+	// the last of repeated options counts
+	r = talvero({"emit", "--from", "1999", "--from", "2024", "--lang", "en", "--lang", "la"});
+	EXPECT_EQ(lines::of(r.out)[1].substr(0, 10), "2024-01-01");
+	EXPECT_NE(r.out.find("Dominica"), std::string::npos);
+	// the first and the last year of the range
+	r = talvero({"emit", "--from", "1583", "--to", "1583"});
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(days_in(r.out), 365);
+	r = talvero({"emit", "--from", "9999"});
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(lines::of(r.out).back().substr(0, 10), "9999-12-31");
+}
+
+TEST(Cli, DefaultsAreTheExplicitChoices)
+{
+	auto a = talvero({"emit", "--from", "2027"});
+	auto b = talvero({"emit", "--format", "csv", "--from", "2027", "--to", "2027", "--lang", "la",
+			  "--sigla-book", "abbr", "--sigla-tradition", "vulgate"});
+	EXPECT_EQ(a.status, 0);
+	EXPECT_EQ(a.out, b.out);
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+// The shape of every line the engine writes, the quoting of the writer and
+// its refusal of what the format cannot hold, and a failed write.
+#include "calendar.h"
+#include "emit.h"
+#include "lines.h"
+#include "out.h"
+#include "support.h"
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char header[] = "date,weekday,season,season_name,week,key,title,rank,class,class_name,"
+		      "colour,weekday_name,commemoration,epistle,gospel,notes";
+
+const std::set<std::string> season_keys = {"advent", "nativity", "epiphany", "after-epiphany", "septuagesima",
+					   "lent", "passiontide", "paschaltide", "after-pentecost"};
+const std::set<std::string> colours = {"white", "red", "violet", "green", "black", "rose"};
+const char *const class_names[2][4] = {
+	{"I classis", "II classis", "III classis", "IV classis"},
+	{"First class", "Second class", "Third class", "Fourth class"},
+};
+
+struct shape {
+	long n = 0;         // the day number the next line must have
+	long count = 0;
+	std::string err;    // the first fault found
+};
+
+bool digits(const std::string &s)
+{
+	return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// checks one data line against everything the format promises
+void check(shape &st, const std::string &l, int lang)
+{
+	if (!st.err.empty())
+		return;
+	auto fail = [&](const char *what) { st.err = std::string(what) + ": " + l; };
+	if (l.size() > 4095 || l.find('\r') != std::string::npos)
+		return fail("too long or holds a carriage return");
+	auto f = lines::split(l);
+	if (f.size() != 16)
+		return fail("not 16 fields");
+	int y, m, d;
+	eng::civil(st.n, &y, &m, &d);
+	char date[16];
+	snprintf(date, sizeof date, "%04d-%02d-%02d", y, m, d);
+	if (f[lines::DATE] != date)
+		return fail("a day out of order or missing");
+	int dow = eng::weekday(st.n);
+	if (f[lines::WEEKDAY] != std::to_string(dow) || f[lines::WEEKDAY_NAME] != eng::dayname[lang][dow])
+		return fail("weekday");
+	if (!season_keys.count(f[lines::SEASON]) || f[lines::SEASON_NAME].empty())
+		return fail("season");
+	if (!digits(f[lines::WEEK]) || std::stoi(f[lines::WEEK]) > 28)
+		return fail("week");
+	if (f[lines::KEY].empty() || f[lines::KEY].find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos)
+		return fail("key");
+	if (f[lines::TITLE].empty())
+		return fail("title");
+	const std::string &r = f[lines::RANK];
+	if (r.size() != 1 || r[0] < '1' || r[0] > '4' || f[lines::CLASS] != "class-" + r ||
+	    f[lines::CLASS_NAME] != class_names[lang][r[0] - '1'])
+		return fail("class");
+	if (!colours.count(f[lines::COLOUR]))
+		return fail("colour");
+	if (f[lines::EPISTLE].empty() || f[lines::GOSPEL].empty())
+		return fail("readings");
+	// a field is quoted exactly when it holds a comma
+	long commas = 0, quoted = 0;
+	for (auto &v : f) {
+		long k = std::count(v.begin(), v.end(), ',');
+		commas += k;
+		quoted += k > 0;
+	}
+	if (std::count(l.begin(), l.end(), ',') != 15 + commas || std::count(l.begin(), l.end(), '"') != 2 * quoted)
+		return fail("quoting");
+	st.n++;
+	st.count++;
+}
+
+TEST(Output, WholeRangeStreamsEveryDayInOrderWithSixteenFields)
+{
+	std::string cmd = std::string(TALVERO_BIN) + " emit --from 1583 --to 9999";
+	FILE *p = popen(cmd.c_str(), "r");
+	ASSERT_TRUE(p);
+	static char buf[8192];
+	shape st;
+	st.n = eng::dayno(1583, 1, 1);
+	bool first = true;
+	std::set<std::string> seen_seasons;
+	while (fgets(buf, sizeof buf, p)) {
+		size_t n = strlen(buf);
+		ASSERT_EQ(buf[n - 1], '\n');
+		buf[n - 1] = 0;
+		if (first) {
+			ASSERT_STREQ(buf, header);
+			first = false;
+			continue;
+		}
+		check(st, buf, 0);
+	}
+	EXPECT_EQ(pclose(p), 0);
+	EXPECT_EQ(st.err, "");
+	EXPECT_EQ(st.count, eng::dayno(9999, 12, 31) - eng::dayno(1583, 1, 1) + 1);
+}
+
+TEST(Output, EveryChoiceOfNamesGivesWellFormedYears)
+{
+	const char *langs[] = {"la", "en"}, *books[] = {"abbr", "full"}, *trads[] = {"vulgate", "modern"};
+	for (int y : {1583, 2024, 2038, 2285, 9999})
+		for (int l = 0; l < 2; l++)
+			for (const char *b : books)
+				for (const char *t : trads) {
+					auto r = ts::run({TALVERO_BIN, "emit", "--from", std::to_string(y), "--lang", langs[l],
+							  "--sigla-book", b, "--sigla-tradition", t});
+					ASSERT_EQ(r.status, 0) << r.err;
+					auto v = lines::of(r.out);
+					ASSERT_EQ(v[0], header);
+					shape st;
+					st.n = eng::dayno(y, 1, 1);
+					for (size_t i = 1; i < v.size(); i++)
+						check(st, v[i], l);
+					EXPECT_EQ(st.err, "") << y << " " << langs[l] << " " << b << " " << t;
+					EXPECT_EQ(st.count, eng::leap(y) ? 366 : 365);
+				}
+}
+
+TEST(Output, FieldWithCommaIsQuoted)
+{
+	auto r = ts::run({TALVERO_BIN, "emit", "--from", "2024"});
+	auto v = lines::of(r.out);
+	bool found = false;
+	for (auto &l : v)
+		if (l.rfind("2024-01-07,", 0) == 0) {
+			found = true;
+			EXPECT_NE(l.find(",\"S. Familiae Jesu, Mariae, Joseph\","), std::string::npos) << l;
+			EXPECT_EQ(lines::split(l).size(), 16u);
+		}
+	EXPECT_TRUE(found);
+}
+
+// the writer, fed by hand into a file
+std::string written(void (*fill)())
+{
+	FILE *f = tmpfile();
+	if (!f)
+		return "";
+	eng::out_open(fileno(f));
+	fill();
+	eng::out_flush();
+	eng::out_open(1);
+	std::string s;
+	rewind(f);
+	char b[4096];
+	size_t n;
+	while ((n = fread(b, 1, sizeof b, f)) > 0)
+		s.append(b, n);
+	fclose(f);
+	return s;
+}
+
+TEST(Writer, QuotesCommasAndKeepsEverythingElse)
+{
+	EXPECT_EQ(written([] {
+			  eng::out_field("plain");
+			  eng::out_ch(',');
+			  eng::out_field("one, two");
+			  eng::out_ch(',');
+			  eng::out_field("");
+			  eng::out_ch(',');
+			  eng::out_field("Ps 9:2, 3; 10:1");
+			  eng::out_ch('\n');
+		  }),
+		  "plain,\"one, two\",,\"Ps 9:2, 3; 10:1\"\n");
+	// more than the buffer holds comes out whole and in order
+	std::string big = written([] {
+		for (int i = 0; i < 20000; i++) {
+			eng::out_field("0123456789, abcdef");
+			eng::out_ch('\n');
+		}
+	});
+	ASSERT_EQ(big.size(), 20000u * 21);
+	EXPECT_EQ(big.substr(21 * 19999), "\"0123456789, abcdef\"\n");
+}
+
+TEST(WriterDeathTest, RefusesWhatTheFormatCannotHold)
+{
+	const char *bad[] = {"say \"ave\"", "two\nlines", "cr\r", "comma, then \"quote\"", "\""};
+	for (const char *s : bad)
+		EXPECT_DEATH(eng::out_field(s), "talvero: a field holds a double quote, a newline or a carriage return") << s;
+}
+
+TEST(Output, FailedWriteEndsQuietlyWithStatusOne)
+{
+	std::string bin = TALVERO_BIN;
+	struct {
+		const char *name;
+		std::string cmd;
+	} cases[] = {
+		{"reader went away", "set -o pipefail; " + bin + " emit --from 1583 --to 9999 2>err | head -c 1000 >/dev/null"},
+		{"reader went away at once", "set -o pipefail; " + bin + " emit --from 2027 2>err | true"},
+		{"disk full", bin + " emit --from 1583 --to 1600 >/dev/full 2>err"},
+		{"stdout closed", bin + " emit --from 2027 >&- 2>err"},
+		{"help to a full disk", bin + " --help >/dev/full 2>err"},
+	};
+	std::string dir = ts::tmpdir();
+	for (auto &c : cases) {
+		auto r = ts::run({"bash", "-c", "cd " + dir + " && " + c.cmd + "; echo $?; cat err"}, "", {}, 60);
+		EXPECT_EQ(r.out, "1\n") << c.name;
+	}
+}
+
+bool clean(const char *s)
+{
+	return !s || !strpbrk(s, "\"\n\r");
+}
+
+// every text the engine can write, checked once, so the writer's refusal
+// is never met at run time
+TEST(Output, NoTableTextHoldsWhatTheFormatCannotHold)
+{
+	for (size_t i = 0; i < eng::nseasons; i++)
+		EXPECT_TRUE(clean(eng::seasons[i].key) && clean(eng::seasons[i].la) && clean(eng::seasons[i].en)) << i;
+	std::set<const char *> refs;
+	for (size_t i = 0; i < eng::nweeks; i++) {
+		auto &w = eng::weeks[i];
+		EXPECT_TRUE(clean(w.key) && clean(w.la) && clean(w.en) && clean(w.wla) && clean(w.wen) && clean(w.sla) &&
+			    clean(w.sen))
+			<< w.key;
+		for (int d = 0; d < 7; d++)
+			for (int l = 0; l < 2; l++)
+				EXPECT_TRUE(clean(eng::title_of(eng::cel{eng::C_FER, (unsigned char)d, short(i)}, l)));
+		refs.insert(w.epistle);
+		refs.insert(w.gospel);
+	}
+	for (size_t i = 0; i < eng::ntemporal; i++) {
+		auto &t = eng::temporal[i];
+		EXPECT_TRUE(clean(t.key) && clean(t.la) && clean(t.en) && clean(t.sla) && clean(t.sen)) << t.key;
+		for (int l = 0; l < 2; l++)
+			EXPECT_TRUE(clean(eng::title_of(eng::cel{eng::C_ROW, 0, short(i)}, l)));
+		refs.insert(t.epistle);
+		refs.insert(t.gospel);
+	}
+	for (size_t i = 0; i < eng::nsanctoral; i++) {
+		auto &s = eng::sanctoral[i];
+		EXPECT_TRUE(clean(s.key) && clean(s.la) && clean(s.en) && clean(s.colour)) << s.key;
+		refs.insert(s.epistle);
+		refs.insert(s.gospel);
+	}
+	for (size_t i = 0; i < eng::ncommons; i++) {
+		auto &c = eng::commons[i];
+		EXPECT_TRUE(clean(c.key) && clean(c.la) && clean(c.en)) << c.key;
+		refs.insert(c.epistle);
+		refs.insert(c.gospel);
+	}
+	refs.erase(nullptr);
+	for (int l = 0; l < 2; l++)
+		for (int f = 0; f < 2; f++)
+			for (int m = 0; m < 2; m++) {
+				eng::emit_setup(l, f, m);
+				for (const char *r : refs) {
+					const char *s = eng::emit_ref(r);
+					EXPECT_TRUE(clean(s) && *s) << r << " " << l << f << m;
+				}
+			}
+	eng::emit_setup(0, 0, 0);
+}
+
+} // namespace
