@@ -1,0 +1,340 @@
+// Chosen years against what a 1962 Missal's calendar shows, the
+// precedence cases that move a feast, the eight namings of the readings,
+// and the rules that must hold in every year of the range.
+#include "calendar.h"
+#include "emit.h"
+#include "lines.h"
+#include "support.h"
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+using days = std::map<std::string, std::vector<std::string>>;
+
+const days &year(int y, const char *lang = "la", const char *book = "abbr", const char *trad = "vulgate")
+{
+	static std::map<std::string, days> cache;
+	std::string k = std::to_string(y) + lang + book + trad;
+	auto it = cache.find(k);
+	if (it != cache.end())
+		return it->second;
+	auto r = ts::run({TALVERO_BIN, "emit", "--from", std::to_string(y), "--lang", lang, "--sigla-book", book,
+			  "--sigla-tradition", trad});
+	EXPECT_EQ(r.status, 0) << r.err;
+	return cache[k] = lines::days(r.out);
+}
+
+// "@MM-DD" in an expected text stands for the Latin title of that row of
+// the sanctoral, so the cases do not restate the sanctoral's wording
+std::string expand(const std::string &s)
+{
+	if (s.empty() || s[0] != '@')
+		return s;
+	for (size_t i = 0; i < eng::nsanctoral; i++)
+		if (s.compare(1, std::string::npos, eng::sanctoral[i].key) == 0)
+			return eng::sanctoral[i].la;
+	return "no sanctoral row " + s;
+}
+
+struct fact {
+	const char *name;
+	const char *date;
+	int col;
+	const char *want;
+};
+
+void check(const fact *v, size_t n, const char *lang = "la")
+{
+	for (size_t i = 0; i < n; i++) {
+		const fact &f = v[i];
+		const days &d = year(atoi(f.date), lang);
+		auto it = d.find(f.date);
+		ASSERT_NE(it, d.end()) << f.name;
+		EXPECT_EQ(it->second[size_t(f.col)], expand(f.want)) << f.name << " " << f.date;
+	}
+}
+
+using namespace lines;
+
+TEST(Calendar, EarlyAndLateEaster)
+{
+	const fact v[] = {
+		// 2285: Easter on 22 March, the earliest, and 28 Sundays after Pentecost
+		{"Septuagesima", "2285-01-18", KEY, "sept-0"},
+		{"only the Holy Family after Epiphany", "2285-01-11", KEY, "epi1-0"},
+		{"Ash Wednesday", "2285-02-04", KEY, "lent0-3"},
+		{"Easter", "2285-03-22", KEY, "pasc1-0"},
+		{"Ascension", "2285-04-30", KEY, "pasc6-4"},
+		{"Pentecost", "2285-05-10", KEY, "pasc8-0"},
+		{"Trinity", "2285-05-17", KEY, "pent1-0"},
+		{"Corpus Christi", "2285-05-21", KEY, "pent1-4"},
+		{"Sacred Heart", "2285-05-29", KEY, "pent2-5"},
+		{"23rd Sunday in its place", "2285-10-18", KEY, "pent23-0"},
+		{"Christ the King takes the 24th Sunday", "2285-10-25", KEY, "rex"},
+		{"All Saints on the first resumed Sunday", "2285-11-01", KEY, "11-01"},
+		{"the resumed Sunday commemorated", "2285-11-01", COMMEMORATION, "Dominica IV quae superfuit post Epiphaniam"},
+		{"resumed 5th Sunday after Epiphany", "2285-11-08", KEY, "pent-epi5-0"},
+		{"counted in the weeks after Pentecost", "2285-11-08", WEEK, "26"},
+		{"resumed 6th", "2285-11-15", KEY, "pent-epi6-0"},
+		{"the last Sunday is the 24th", "2285-11-22", KEY, "pent24-0"},
+		{"counted as the 28th week", "2285-11-22", WEEK, "28"},
+		// 2038: Easter on 25 April, the latest, and 23 Sundays after Pentecost
+		{"six Sundays after Epiphany", "2038-02-14", KEY, "epi6-0"},
+		{"Septuagesima", "2038-02-21", KEY, "sept-0"},
+		{"Easter", "2038-04-25", KEY, "pasc1-0"},
+		{"St Mark on Easter Sunday gives way", "2038-04-25", COMMEMORATION, ""},
+		{"Greater Litanies moved to the Tuesday", "2038-04-27", NOTES, "Litaniae majores; Statio ad S. Paulum"},
+		{"Low Sunday", "2038-05-02", KEY, "pasc2-0"},
+		{"Ascension", "2038-06-03", KEY, "pasc6-4"},
+		{"Corpus Christi on St John the Baptist's day", "2038-06-24", KEY, "pent1-4"},
+		{"St John the Baptist moved to the next day", "2038-06-25", KEY, "06-24"},
+		{"marked transferred", "2038-06-25", NOTES, "translatum"},
+		{"Sacred Heart on the Visitation", "2038-07-02", KEY, "pent2-5"},
+		{"the Visitation commemorated", "2038-07-02", COMMEMORATION, "@07-02"},
+		{"the 23rd Sunday gives way to the last", "2038-11-21", KEY, "pent24-0"},
+		{"the 23rd week", "2038-11-21", WEEK, "23"},
+	};
+	check(v, sizeof v / sizeof v[0]);
+}
+
+TEST(Calendar, FeastsOfTheFirstClassImpededMove)
+{
+	const fact v[] = {
+		// 2008: Easter on 23 March
+		{"St Joseph on Holy Wednesday gives way", "2008-03-19", KEY, "pas2-3"},
+		{"the Annunciation on Easter Tuesday gives way", "2008-03-25", KEY, "pasc1-2"},
+		{"the Annunciation after Low Sunday", "2008-03-31", KEY, "03-25"},
+		{"St Joseph on the day after", "2008-04-01", KEY, "03-19"},
+		{"St Joseph marked transferred", "2008-04-01", NOTES, "translatum"},
+		// 2024: the Annunciation on the Monday of Holy Week
+		{"Holy Monday", "2024-03-25", KEY, "pas2-1"},
+		{"the Annunciation on 8 April", "2024-04-08", KEY, "03-25"},
+		{"St Joseph on a Passiontide feria", "2024-03-19", KEY, "03-19"},
+		{"the feria commemorated", "2024-03-19", COMMEMORATION, "Feria III infra Hebdomadam Passionis"},
+		// a Sunday of Lent
+		{"St Joseph on the Third Sunday of Lent", "2017-03-19", KEY, "lent3-0"},
+		{"St Joseph on the Monday", "2017-03-20", KEY, "03-19"},
+		{"the Annunciation on the Third Sunday of Lent", "2057-03-25", KEY, "lent3-0"},
+		{"the Annunciation on the Monday", "2057-03-26", KEY, "03-25"},
+		{"Sts Peter and Paul on the Sacred Heart", "2057-06-29", KEY, "pent2-5"},
+		{"Sts Peter and Paul on the day after", "2057-06-30", KEY, "06-29"},
+		// All Souls on a Sunday
+		{"All Saints", "2025-11-01", KEY, "11-01"},
+		{"the Sunday keeps 2 November", "2025-11-02", KEY, "pent21-0"},
+		{"All Souls on 3 November", "2025-11-03", KEY, "11-02"},
+		{"in black", "2025-11-03", COLOUR, "black"},
+		{"transferred", "2025-11-03", NOTES, "translatum"},
+	};
+	check(v, sizeof v / sizeof v[0]);
+}
+
+TEST(Calendar, PrecedenceAndCommemorations)
+{
+	const fact v[] = {
+		{"the Immaculate Conception before the Sunday of Advent", "2024-12-08", KEY, "12-08"},
+		{"the Sunday commemorated", "2024-12-08", COMMEMORATION, "Dominica II Adventus"},
+		{"Gaudete in rose", "2024-12-15", COLOUR, "rose"},
+		{"a greater feria of Advent", "2024-12-19", RANK, "2"},
+		{"a feast of the third class on a greater feria", "2024-12-16", KEY, "12-16"},
+		{"St Thomas on an Ember Saturday", "2024-12-21", KEY, "12-21"},
+		{"the Ember day commemorated", "2024-12-21", COMMEMORATION, "Sabbato Quattuor Temporum Adventus"},
+		{"still an Ember day", "2024-12-21", NOTES, "Quattuor Temporum"},
+		{"the Vigil of Christmas before the Fourth Sunday", "2023-12-24", KEY, "nat-vig"},
+		{"the Sunday commemorated", "2023-12-24", COMMEMORATION, "Dominica IV Adventus"},
+		{"vigil and station", "2023-12-24", NOTES, "Vigilia; Statio ad S. Mariam Majorem"},
+		{"a Lenten feria before a feast of the third class", "2024-03-07", KEY, "lent3-4"},
+		{"the feast commemorated", "2024-03-07", COMMEMORATION, "@03-07"},
+		{"St Matthias on a Sunday of Lent", "2024-02-25", KEY, "lent2-0"},
+		{"commemorated", "2024-02-25", COMMEMORATION, "@02-24"},
+		{"St Matthias before a Lenten feria", "2023-02-24", KEY, "02-24"},
+		{"Seven Sorrows on the Friday of Passion week", "2024-03-22", COMMEMORATION, "Septem Dolorum B. M. V."},
+		{"Good Friday", "2024-03-29", COLOUR, "black"},
+		{"Laetare", "2024-03-10", COLOUR, "rose"},
+		{"Ash Wednesday", "2024-02-14", RANK, "1"},
+		{"its station", "2024-02-14", NOTES, "Statio ad S. Sabinam"},
+		{"no feasts in the Easter octave", "2024-04-02", KEY, "pasc1-2"},
+		{"Rogation Monday", "2024-05-06", EPISTLE, "Jac 5:16-20"},
+		{"Rogation Monday", "2024-05-06", NOTES, "Rogationes; Statio ad S. Mariam Majorem"},
+		{"Pentecost octave in red", "2024-05-22", COLOUR, "red"},
+		{"Ember Wednesday of Pentecost", "2024-05-22", NOTES, "Quattuor Temporum; Statio ad S. Mariam Majorem"},
+		{"Ember Wednesday of September", "2024-09-18", KEY, "sep-3"},
+		{"St Matthew on Ember Saturday", "2024-09-21", KEY, "09-21"},
+		{"Ember Saturday commemorated", "2024-09-21", COMMEMORATION, "Sabbato Quattuor Temporum Septembris"},
+		{"Christ the King", "2024-10-27", KEY, "rex"},
+		{"Christ the King keeps no Sunday", "2024-10-27", COMMEMORATION, ""},
+		{"a simple feria after Pentecost", "2024-07-09", KEY, "pent7-2"},
+		{"takes the Sunday's Mass", "2024-07-09", GOSPEL, "Matt 7:15-21"},
+		{"in green", "2024-07-09", COLOUR, "green"},
+		{"of the fourth class", "2024-07-09", CLASS, "class-4"},
+		{"the Transfiguration on a Sunday", "2023-08-06", KEY, "08-06"},
+		{"keeps no Sunday, only its saints", "2023-08-06", COMMEMORATION, "@08-06-c"},
+		{"the vigil of the Assumption on a Sunday is left out", "2022-08-14", KEY, "pent10-0"},
+		{"the Assumption on a Sunday", "2021-08-15", KEY, "08-15"},
+		{"the Sunday commemorated", "2021-08-15", COMMEMORATION, "Dominica XII post Pentecosten"},
+	};
+	check(v, sizeof v / sizeof v[0]);
+}
+
+TEST(Calendar, ChristmasAndEpiphany)
+{
+	const fact v[] = {
+		// 2022: Christmas on a Sunday
+		{"Christmas on a Sunday", "2022-12-25", KEY, "nat"},
+		{"St Stephen", "2022-12-26", KEY, "12-26"},
+		{"St Thomas Becket commemorated", "2022-12-29", COMMEMORATION, "@12-29"},
+		{"the Sunday within the octave on 30 December", "2022-12-30", KEY, "nat-sun"},
+		{"octave day on a Sunday", "2023-01-01", KEY, "nat-oct"},
+		{"no Sunday from 2 to 5 January: the Holy Name on the 2nd", "2023-01-02", KEY, "name"},
+		{"the Sunday within the octave before St Stephen", "2021-12-26", KEY, "nat-sun"},
+		{"St Stephen commemorated", "2021-12-26", COMMEMORATION, "@12-26"},
+		{"the Holy Name on the Sunday", "2022-01-02", KEY, "name"},
+		{"a feria of Christmastide", "2024-01-03", KEY, "nat-fer"},
+		{"no vigil of the Epiphany", "2024-01-05", KEY, "nat-fer"},
+		{"Epiphany", "2024-01-06", KEY, "epi"},
+		{"the Holy Family", "2024-01-07", KEY, "epi1-0"},
+		{"the Baptism of the Lord", "2024-01-13", KEY, "bapt"},
+		{"the Holy Family on 13 January", "2019-01-13", KEY, "epi1-0"},
+		{"leaves out the Baptism", "2019-01-13", COMMEMORATION, ""},
+		{"a feria before the Holy Family", "2019-01-08", KEY, "epi0-2"},
+		{"takes the Epiphany's Mass", "2019-01-08", GOSPEL, "Matt 2:1-12"},
+		{"in white", "2019-01-08", COLOUR, "white"},
+		{"after 13 January in green", "2019-01-18", COLOUR, "green"},
+		{"still the Mass of the first week", "2019-01-18", KEY, "epi1-5"},
+		{"season after Epiphany", "2019-01-18", SEASON, "after-epiphany"},
+	};
+	check(v, sizeof v / sizeof v[0]);
+}
+
+TEST(Calendar, LeapYearAndTheEndsOfTheRange)
+{
+	const fact v[] = {
+		{"24 February of a leap year has no saint", "2024-02-24", KEY, "lent1-6"},
+		{"St Matthias on 25 February", "2024-02-25", COMMEMORATION, "@02-24"},
+		{"the 25th's saint on the 26th", "2024-02-26", COMMEMORATION, ""},
+		{"29 February", "2024-02-29", KEY, "lent2-4"},
+		{"St Matthias on 24 February of a common year", "2023-02-24", KEY, "02-24"},
+		{"first day of the range", "1583-01-01", KEY, "nat-oct"},
+		{"Easter 1583", "1583-04-10", KEY, "pasc1-0"},
+		{"1600 is a leap year", "1600-02-29", DATE, "1600-02-29"},
+		{"last day of the range", "9999-12-31", KEY, "nat-7"},
+		{"Easter 9999", "9999-03-28", KEY, "pasc1-0"},
+	};
+	check(v, sizeof v / sizeof v[0]);
+	EXPECT_EQ(year(1700).count("1700-02-29"), 0u);
+}
+
+TEST(Calendar, EnglishTexts)
+{
+	const fact v[] = {
+		{"title", "2024-02-21", TITLE, "Ember Wednesday of Lent"},
+		{"season", "2024-02-21", SEASON_NAME, "Lent"},
+		{"class", "2024-02-21", CLASS_NAME, "Second class"},
+		{"weekday", "2024-02-21", WEEKDAY_NAME, "Wednesday"},
+		{"notes", "2024-02-21", NOTES, "Ember day; Station at St Mary Major"},
+		{"a feria named by its week", "2024-02-19", TITLE, "Monday of the First Week of Lent"},
+		{"transferred", "2024-04-08", NOTES, "transferred"},
+		{"Sunday", "2024-12-01", TITLE, "First Sunday of Advent"},
+		{"Sunday", "2024-12-01", SEASON_NAME, "Advent"},
+	};
+	check(v, sizeof v / sizeof v[0], "en");
+}
+
+// books the two traditions name or count differently, in all eight choices:
+// la/en × abbr/full × vulgate/modern
+TEST(Calendar, ReadingsInEveryNaming)
+{
+	struct {
+		const char *date;
+		int col;
+		const char *want[8]; // la-abbr-vulgate, la-abbr-modern, la-full-vulgate, la-full-modern, en-…
+	} cases[] = {
+		{"2024-02-21", EPISTLE,
+		 {"3 Reg 19:3-8", "1 Rg 19:3-8", "Liber III Regum 19:3-8", "1 Regum 19:3-8", "3 Kings 19:3-8", "1 Kgs 19:3-8",
+		  "3 Kings 19:3-8", "1 Kings 19:3-8"}},
+		{"2024-03-19", EPISTLE,
+		 {"Eccli 45:1-6", "Sir 45:1-6", "Liber Ecclesiastici 45:1-6", "Sirach 45:1-6", "Eccli 45:1-6", "Sir 45:1-6",
+		  "Ecclesiasticus 45:1-6", "Sirach 45:1-6"}},
+		{"2024-11-01", EPISTLE,
+		 {"Apoc 7:2-12", "Ap 7:2-12", "Apocalypsis B. Joannis Apostoli 7:2-12", "Apocalypsis 7:2-12", "Apoc 7:2-12",
+		  "Rev 7:2-12", "Apocalypse 7:2-12", "Revelation 7:2-12"}},
+		{"2024-09-18", EPISTLE,
+		 {"2 Esdr 8:1-10", "Ne 8:1-10", "Liber II Esdrae 8:1-10", "Nehemiae 8:1-10", "2 Esd 8:1-10", "Neh 8:1-10",
+		  "2 Esdras 8:1-10", "Nehemiah 8:1-10"}},
+		{"2024-09-20", EPISTLE,
+		 {"Osee 14:2-10", "Os 14:2-10", "Osee Prophetae 14:2-10", "Osee 14:2-10", "Osee 14:2-10", "Hos 14:2-10",
+		  "Osee 14:2-10", "Hosea 14:2-10"}},
+	};
+	const char *langs[] = {"la", "en"}, *books[] = {"abbr", "full"}, *trads[] = {"vulgate", "modern"};
+	for (auto &c : cases)
+		for (int i = 0; i < 8; i++) {
+			const days &d = year(2024, langs[i / 4], books[i / 2 % 2], trads[i % 2]);
+			EXPECT_EQ(d.at(c.date)[size_t(c.col)], c.want[i])
+				<< c.date << " " << langs[i / 4] << " " << books[i / 2 % 2] << " " << trads[i % 2];
+		}
+	// no Mass of the year reads from the Psalms or Paralipomenon: through the
+	// same cache the lines are written with
+	struct {
+		const char *ref;
+		const char *want[8];
+	} refs[] = {
+		{"Ps 22:1-6",
+		 {"Ps 22:1-6", "Ps 23:1-6", "Liber Psalmorum 22:1-6", "Psalmi 23:1-6", "Ps 22:1-6", "Ps 23:1-6", "Psalms 22:1-6",
+		  "Psalms 23:1-6"}},
+		{"1 Par 29:10-13",
+		 {"1 Par 29:10-13", "1 Par 29:10-13", "Liber I Paralipomenon 29:10-13", "1 Paralipomenon 29:10-13",
+		  "1 Par 29:10-13", "1 Chr 29:10-13", "1 Paralipomenon 29:10-13", "1 Chronicles 29:10-13"}},
+		{"4 Reg 5:1-15",
+		 {"4 Reg 5:1-15", "2 Rg 5:1-15", "Liber IV Regum 5:1-15", "2 Regum 5:1-15", "4 Kings 5:1-15", "2 Kgs 5:1-15",
+		  "4 Kings 5:1-15", "2 Kings 5:1-15"}},
+	};
+	for (auto &r : refs)
+		for (int i = 0; i < 8; i++) {
+			eng::emit_setup(i / 4, i / 2 % 2, i % 2);
+			EXPECT_STREQ(eng::emit_ref(r.ref), r.want[i]) << r.ref << " " << i;
+			EXPECT_EQ(eng::emit_ref(r.ref), eng::emit_ref(r.ref)); // formatted once
+		}
+	eng::emit_setup(0, 0, 0);
+}
+
+// what must hold in every year of the range, checked on the rules directly
+TEST(Calendar, RulesHoldInEveryYear)
+{
+	static eng::day d[366];
+	std::vector<int> first; // the sanctoral's feasts of the first class
+	for (size_t i = 0; i < eng::nsanctoral; i++)
+		if (eng::sanctoral[i].cls == 1)
+			first.push_back(int(i));
+	for (int y = eng::FIRST_YEAR; y <= eng::LAST_YEAR; y++) {
+		int n = eng::year(y, d);
+		std::vector<int> kept(eng::nsanctoral);
+		int sundays_after_pentecost = 0;
+		for (int i = 0; i < n; i++) {
+			const eng::day &x = d[i];
+			if (x.main.kind == eng::C_SAINT)
+				kept[size_t(x.main.idx)]++;
+			// one commemoration at most on days of the first and second class
+			ASSERT_LE(x.ncomm, x.cls <= 2 ? 1 : 2) << y << "-" << x.m << "-" << x.d;
+			ASSERT_TRUE(*eng::epistle_of(x.main) && *eng::gospel_of(x.main)) << y << "-" << x.m << "-" << x.d;
+			for (int k = 0; k < x.ncomm; k++)
+				ASSERT_FALSE(x.comm[k].kind == x.main.kind && x.comm[k].idx == x.main.idx);
+			if (x.dow == 0 && x.season == eng::S_AFTER_PENT)
+				sundays_after_pentecost++;
+			// Sundays of the first class yield to no feast but the Immaculate Conception
+			if (x.dow == 0 && (x.season == eng::S_LENT || x.season == eng::S_PASSION)) {
+				ASSERT_NE(x.main.kind, eng::C_SAINT) << y << "-" << x.m << "-" << x.d;
+			}
+		}
+		for (int i : first)
+			ASSERT_EQ(kept[size_t(i)], 1) << y << " " << eng::sanctoral[i].key;
+		ASSERT_GE(sundays_after_pentecost, 23) << y;
+		ASSERT_LE(sundays_after_pentecost, 28) << y;
+	}
+}
+
+} // namespace
