@@ -1,0 +1,40 @@
+// Calendars made for the viewer's tests, and the viewer run on them.
+#pragma once
+
+#include "support.h"
+
+#include <string>
+#include <vector>
+
+struct day {
+	std::string date;
+	std::string colour = "violet";
+	std::string cls = "class-3";
+	std::string title = "Feria";
+	std::string season = "Tempus Quadragesimae";
+	std::string epistle = "Rom 13:11-14", gospel = "Luc 21:25-33";
+	std::string cname = "III classis";
+	std::string wname; // the weekday's name; made from the date when empty
+};
+
+// n days from first (YYYY-MM-DD) on, one after the other
+std::vector<day> days(const std::string &first, int n);
+// as the engine writes them: a header, then 16 columns a day (12 with short)
+std::string csv(const std::vector<day> &v, bool short_rows = false);
+// a whole file
+std::string slurp(const std::string &path);
+// the days of a calendar file
+std::vector<day> read_csv(const std::string &path);
+
+int wday(const std::string &date); // 0 Sunday to 6 Saturday
+extern const char *const wdnames[7];  // the engine's names of the weekdays
+int month(const std::string &date);
+std::string today_date(); // local date, as the viewer forms it
+
+// the row the viewer starts on: today's when the table holds it, else 0
+int start_row(const std::vector<day> &v);
+
+// runs the viewer with the calendar on standard input and the snapshot
+// written to a file; img holds the picture when it was written
+ts::result snap(const std::vector<std::string> &args, const std::string &in, ts::image &img,
+		const std::vector<std::string> &env = {});

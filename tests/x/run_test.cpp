@@ -1,0 +1,288 @@
+// The viewer as users run it: command lines, exit statuses and messages,
+// the snapshot file, and keys sent to a running window.
+#include "cal.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string usage = "usage: talvero-x [-g WxH] < calendar.csv\n";
+const std::string no_rows = "talvero-x: no rows on stdin\n";
+
+std::string
+spring()
+{
+	return slurp(FIXTURES "/2027-spring.csv");
+}
+
+bool
+exists(const std::string &path)
+{
+	struct stat st;
+	return stat(path.c_str(), &st) == 0;
+}
+
+ts::result
+viewer(const std::vector<std::string> &args, const std::string &in, const std::vector<std::string> &env)
+{
+	std::vector<std::string> argv = {TALVERO_X};
+	argv.insert(argv.end(), args.begin(), args.end());
+	return ts::run(argv, in, env);
+}
+
+// standard input is not read either: it is empty, and the message is the
+// usage, not the one for an input without rows
+TEST(run, bad_command_lines)
+{
+	const std::vector<std::string> cases[] = {
+		{"-g"},
+		{"-g", "800X600"},
+		{"calendar.csv"},
+		{"-g", "800"},
+		{"-g", "x600"},
+		{"-g", "800x"},
+		{"-g", "800 600"},
+		{"-g", "0x600"},
+		{"-g", "800x0"},
+		{"-g", "-800x600"},
+		{"-g", "800x-1"},
+		{"-g", "40000x600"},
+		{"-g", "99999999999x600"},
+		{"-g", "0x800x600"},
+		{"-G", "800x600"},
+		{"-g800x600"},
+		{"-x"},
+		{"--"},
+		{""},
+		{"-g", "800x600", "extra"},
+		{"-g", "800x600", "-g"},
+	};
+	std::string dump = ts::tmpdir() + "/page.ppm";
+	for (const auto &args : cases) {
+		std::string name;
+		for (auto &a : args)
+			name += "'" + a + "' ";
+		SCOPED_TRACE(name);
+		ts::result r = viewer(args, "", {"DISPLAY=" + ts::display(), "TX_DUMP=" + dump});
+		EXPECT_EQ(r.status, 2);
+		EXPECT_EQ(r.err, usage);
+		EXPECT_EQ(r.out, "");
+		EXPECT_FALSE(exists(dump));
+	}
+}
+
+TEST(run, sizes_from_the_command_line)
+{
+	struct {
+		std::vector<std::string> args;
+		int w, h;
+	} cases[] = {
+		{{}, 1200, 820},
+		{{"-g", "800x600"}, 800, 600},
+		{{"-g", "800x600abc"}, 800, 600},
+		{{"-g", "640x480", "-g", "800x600"}, 800, 600},
+		{{"-g", " 700x+500"}, 700, 500},
+		{{"-g", "300x200"}, 300, 200},
+	};
+	for (auto &c : cases) {
+		SCOPED_TRACE(c.w);
+		ts::image img;
+		ts::result r = snap(c.args, spring(), img);
+		EXPECT_EQ(r.status, 0) << r.err;
+		EXPECT_EQ(img.w, c.w);
+		EXPECT_EQ(img.h, c.h);
+	}
+}
+
+TEST(run, snapshot_file)
+{
+	std::string path = ts::tmpdir() + "/page.ppm";
+	ts::result r = viewer({}, spring(), {"DISPLAY=" + ts::display(), "TX_DUMP=" + path});
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.err, "TX_DUMP: wrote " + path + " (1200x820)\n");
+	EXPECT_EQ(r.out, "");
+	std::string ppm = slurp(path);
+	const std::string head = "P6\n1200 820\n255\n";
+	EXPECT_EQ(ppm.size(), head.size() + 3 * 1200 * 820);
+	EXPECT_EQ(ppm.compare(0, head.size(), head), 0);
+}
+
+// no rows: the message and status 2 before any contact with the display
+TEST(run, input_without_rows)
+{
+	const std::string inputs[] = {
+		"",
+		"date,weekday,season,season_name,week,key,title,rank,class,class_name,colour,weekday_name,"
+		"commemoration,epistle,gospel,notes\n",
+		"\n\n\n",
+		"talvero: --from must not be after --to\n",
+		"2027-03-01,1,lent,Tempus Quadragesimae,3,k,Feria,3,class-3,III classis,violet\n",
+	};
+	std::string dump = ts::tmpdir() + "/page.ppm";
+	const std::vector<std::string> envs[] = {
+		{"DISPLAY=" + ts::display(), "TX_DUMP=" + dump},
+		{"DISPLAY", "TX_DUMP=" + dump},
+		{"DISPLAY=:9999", "TX_DUMP=" + dump},
+	};
+	for (const auto &in : inputs)
+		for (const auto &env : envs) {
+			SCOPED_TRACE(in + " with " + env[0]);
+			ts::result r = viewer({}, in, env);
+			EXPECT_EQ(r.status, 2);
+			EXPECT_EQ(r.err, no_rows);
+			EXPECT_FALSE(exists(dump));
+		}
+}
+
+TEST(run, no_display)
+{
+	for (const char *env : {"DISPLAY", "DISPLAY=:9999", "DISPLAY=:9999.3"}) {
+		SCOPED_TRACE(env);
+		ts::result r = viewer({}, spring(), {env, "TX_DUMP=" + ts::tmpdir() + "/page.ppm"});
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.err, "cannot open display\n");
+	}
+}
+
+TEST(run, snapshot_that_cannot_be_written)
+{
+	std::string dir = ts::tmpdir();
+	const std::string cases[] = {dir + "/missing/page.ppm", "", dir, "/dev/full"};
+	for (const auto &path : cases) {
+		SCOPED_TRACE(path);
+		ts::result r = viewer({}, spring(), {"DISPLAY=" + ts::display(), "TX_DUMP=" + path});
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.err, "TX_DUMP: cannot write " + path + "\n");
+	}
+	EXPECT_FALSE(exists(dir + "/missing"));
+}
+
+TEST(run, font_that_cannot_be_opened)
+{
+	// a font configuration without a single font
+	std::string dir = ts::tmpdir();
+	ASSERT_TRUE(ts::put(dir + "/fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + dir +
+							   "/cache</cachedir></fontconfig>\n"));
+	ts::result r = viewer({}, spring(),
+			      {"DISPLAY=" + ts::display(), "TX_DUMP=" + dir + "/page.ppm", "FONTCONFIG_FILE=" + dir + "/fonts.conf"});
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.err, "talvero-x: cannot open font Terminus:pixelsize=20:antialias=false\n");
+	EXPECT_FALSE(exists(dir + "/page.ppm"));
+}
+
+// dates the grid cannot place, texts cut inside characters: a page all
+// the same
+TEST(run, odd_rows_still_draw_a_page)
+{
+	std::string lone_leads = "2027-03-01";
+	for (int k = 0; k < 11; k++)
+		lone_leads += ",\xc3";
+	lone_leads += "\n";
+	std::string rest = ",1,lent,Tempus,3,k,T\xc3\xa9tulo \xe2\x80\xa0 \xf0\x9f\x95\x8a,3,class-1,I classis,violet,F,,E,G,\n";
+	const std::string cases[] = {
+		"2027-13-01" + rest + "2027-13-02" + rest,
+		"2027-00-05" + rest,
+		"27-3" + rest + "27-3" + rest,
+		rest.substr(0) + rest,
+		"2027-03" + rest,
+		"2027-03-" + rest,
+		"abcd-ef-gh" + rest,
+		"99999999999-03-99999999999" + rest,
+		"-2147483648-03-01" + rest,
+		"2027-03-01,1,2,3,4,5," + std::string(4000, '\xe2') + ",7,class-1,9,rose,11\n",
+		lone_leads,
+		"2027-03-01,1,2,3,4,5," + std::string(3000, '\xe2') + std::string(30, '\x80') + ",7,class-1,9,rose,\xff\xfe\n",
+	};
+	for (const auto &in : cases) {
+		SCOPED_TRACE(in.substr(0, 40));
+		ts::image img;
+		ts::result r = snap({}, in, img);
+		EXPECT_EQ(r.status, 0) << r.err;
+		EXPECT_EQ(img.w, 1200);
+	}
+	// a month number the offsets do not cover starts in grid column 0
+	ts::image img;
+	ASSERT_EQ(snap({}, cases[0], img).status, 0);
+	EXPECT_EQ(img.at(10, 62), 0x1a1a1au) << "ring of the current cell";
+	EXPECT_EQ(img.at(10 + 168, 62), 0x5a3a78u) << "the next cell";
+}
+
+/* ---- keys sent to a running viewer ---- */
+
+// the top-left corner of the inner ring in a capture, or -1, -1
+std::pair<int, int>
+ringed(const ts::image &img)
+{
+	for (int y = 0; y < img.h; y++)
+		for (int x = 0; x < img.w; x++)
+			if (img.at(x, y) == 0xffd24a)
+				return {x, y};
+	return {-1, -1};
+}
+
+// where the inner ring of the cell of date sits in a whole-month page
+std::pair<int, int>
+ring_of(const std::string &date, int w, int h)
+{
+	int cw = w > 691 ? (w - 20) / 7 : 96, rh = h > 489 ? (h - 178) / 6 : 52;
+	int d = std::stoi(date.substr(8));
+	int p = wday(date.substr(0, 8) + "01") + d - 1;
+	return {10 + p % 7 * cw + 3, 62 + p / 7 * rh + 3};
+}
+
+TEST(run, keys_move_the_current_day)
+{
+	ts::xserver x = ts::start_x();
+	ASSERT_GT(x.pid, 0);
+	ts::proc p = ts::spawn({TALVERO_X}, csv(days("2001-01-01", 365)), {"DISPLAY=" + x.name, "TX_DUMP"});
+	std::string id = ts::find_window(x.name, "talvero");
+	ASSERT_NE(id, "") << "no window";
+
+	int w = 1200, h = 820;
+	auto wait_for = [&](const std::string &date) {
+		std::pair<int, int> want = ring_of(date, w, h), got;
+		ts::image img;
+		for (int i = 0; i < 200; i++) {
+			if (ts::capture(x.name, id, img) && img.w == w && img.h == h && (got = ringed(img)) == want)
+				return true;
+			usleep(25000);
+		}
+		ADD_FAILURE() << date << ": ring at " << got.first << "," << got.second << ", not " << want.first << ","
+			      << want.second << " in " << img.w << "x" << img.h;
+		return false;
+	};
+	auto press = [&](const char *k) {
+		ts::run({"xdotool", "key", "--window", id, k}, "", {"DISPLAY=" + x.name});
+	};
+	struct {
+		const char *key;
+		const char *to;
+	} steps[] = {
+		{"l", "2001-01-02"},     {"Down", "2001-01-09"},  {"j", "2001-01-16"},   {"k", "2001-01-09"},
+		{"Up", "2001-01-02"},    {"h", "2001-01-01"},     {"shift+l", "2001-01-02"}, {"Left", "2001-01-01"},
+		{"n", "2001-02-01"},     {"Right", "2001-02-02"}, {"p", "2001-01-01"},   {"h", "2001-12-31"},
+		{"F1", "2001-12-31"},    {"KP_Left", "2001-12-31"}, {"m", "2001-12-31"}, {"l", "2001-01-01"},
+	};
+	if (wait_for("2001-01-01"))
+		for (auto &s : steps) {
+			SCOPED_TRACE(s.key);
+			press(s.key);
+			if (!wait_for(s.to))
+				break;
+		}
+	// a new size repaints at that size
+	ts::run({"xdotool", "windowsize", id, "800", "600"}, "", {"DISPLAY=" + x.name});
+	w = 800;
+	h = 600;
+	wait_for("2001-01-01");
+	press("shift+q");
+	ts::result r = ts::finish(p, 10);
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.err, "");
+	ts::stop_x(x);
+}
+
+} // namespace
