@@ -201,8 +201,8 @@ TEST(sanctoral, commons)
 	// a martyr bishop's mass "Statuit"
 	const eng::common_mass *c1 = eng::find_common("C1");
 	ASSERT_TRUE(c1);
-	EXPECT_STREQ(c1->epistle, "Eccli 44:16-27; 45:3-20");
-	EXPECT_STREQ(c1->gospel, "Matt 25:14-23");
+	EXPECT_STREQ(c1->epistle, "Jac 1:12-18");
+	EXPECT_STREQ(c1->gospel, "Luc 14:26-33");
 }
 
 TEST(sanctoral, well_known_rows)
@@ -240,7 +240,7 @@ TEST(sanctoral, well_known_rows)
 		{"12-28", 2, "red", 0, "Innocents", "Apoc 14:1-5", "Matt 2:13-18"},
 		{"12-29", 4, "red", 0, "Thomas", nullptr, nullptr},
 		{"12-31", 4, "white", 0, "Silvester", nullptr, nullptr},
-		{"02-03", 4, "red", 0, "Blaise", "Eccli 44:16-27; 45:3-20", "Matt 25:14-23"},
+		{"02-03", 4, "red", 0, "Blaise", "Jac 1:12-18", "Luc 14:26-33"},
 		{"01-14", 3, "white", 0, "Hilary", "2 Tim 4:1-8", "Matt 5:13-19"},
 		{"11-30", 2, "red", eng::F_APOSTLE, "Andrew", "Rom 10:10-18", "Matt 4:18-22"},
 	};
