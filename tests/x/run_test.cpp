@@ -1,8 +1,12 @@
 // The viewer as users run it: command lines, exit statuses and messages,
 // the snapshot file, and keys sent to a running window.
+// gtest before Xlib, whose macros (None) clash with its names
+#include <gtest/gtest.h>
+
 #include "cal.h"
 
-#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,6 +212,38 @@ TEST(run, odd_rows_still_draw_a_page)
 	ASSERT_EQ(snap({}, cases[0], img).status, 0);
 	EXPECT_EQ(img.at(10, 62), 0x1a1a1au) << "ring of the current cell";
 	EXPECT_EQ(img.at(10 + 168, 62), 0x5a3a78u) << "the next cell";
+}
+
+// the window as the window manager sees it: its name, its size from -g,
+// the size hints that still ask for the smallest page, the events it takes
+TEST(run, window_and_size_hints)
+{
+	ts::xserver x = ts::start_x();
+	ASSERT_GT(x.pid, 0);
+	ts::proc p = ts::spawn({TALVERO_X, "-g", "800x600"}, spring(), {"DISPLAY=" + x.name, "TX_DUMP"});
+	std::string id = ts::find_window(x.name, "talvero");
+	ASSERT_NE(id, "") << "no window";
+	Display *d = XOpenDisplay(x.name.c_str());
+	ASSERT_TRUE(d);
+	Window w = std::stoul(id);
+	XWindowAttributes wa;
+	ASSERT_TRUE(XGetWindowAttributes(d, w, &wa));
+	EXPECT_EQ(wa.width, 800);
+	EXPECT_EQ(wa.height, 600);
+	EXPECT_EQ(wa.all_event_masks & 0x28001, 0x28001);
+	XSizeHints h;
+	long supplied;
+	ASSERT_TRUE(XGetWMNormalHints(d, w, &h, &supplied));
+	EXPECT_EQ(h.flags, PSize | PMinSize);
+	EXPECT_EQ(h.width, 800);
+	EXPECT_EQ(h.height, 600);
+	EXPECT_EQ(h.min_width, 692);
+	EXPECT_EQ(h.min_height, 490);
+	XCloseDisplay(d);
+	ts::run({"xdotool", "key", "--window", id, "q"}, "", {"DISPLAY=" + x.name});
+	ts::result r = ts::finish(p, 10);
+	EXPECT_EQ(r.status, 0);
+	ts::stop_x(x);
 }
 
 /* ---- keys sent to a running viewer ---- */
