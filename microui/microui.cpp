@@ -113,22 +113,65 @@ mu_Id get_id_str(mu_Context *ctx, const char *s)
 	return ctx->last_id = h;
 }
 
-void draw_frame(mu_Context *ctx, mu_Rect rect, int colorid)
+// the fill and the border of a frame: the rect and that rect grown by 1
+void frame_pieces(mu_Context *ctx, mu_Rect rect, int colorid)
 {
-	// the fill and the border lie within the rect grown by 1: when that is
-	// above or below the clip, every piece of it would be dropped
-	int n = ctx->clip_stack.idx;
-	if (skip_hidden && rect.h >= 0 && n > 0) {
-		mu_Rect c = ctx->clip_stack.items[n - 1];
-		if (rect.y + rect.h + 1 <= c.y || rect.y - 1 >= c.y + c.h)
-			return;
-	}
 	mu_draw_rect(ctx, rect, ctx->style->colors[colorid]);
 	if (colorid == MU_COLOR_SCROLLBASE || colorid == MU_COLOR_SCROLLTHUMB ||
 	    colorid == MU_COLOR_TITLEBG)
 		return;
 	if (ctx->style->colors[MU_COLOR_BORDER].a)
 		mu_draw_box(ctx, expand_rect(rect, 1), ctx->style->colors[MU_COLOR_BORDER]);
+}
+
+void draw_frame(mu_Context *ctx, mu_Rect rect, int colorid)
+{
+	// the fill and the border lie within the rect grown by 1: when that is
+	// above or below the clip, every piece of it would be dropped
+	int n = ctx->clip_stack.idx;
+	if (skip_hidden && rect.h >= 0 && n > 0) {
+		const mu_Rect &c = ctx->clip_stack.items[n - 1];
+		if (rect.y + rect.h + 1 <= c.y || rect.y - 1 >= c.y + c.h)
+			return;
+	}
+	frame_pieces(ctx, rect, colorid);
+}
+
+// a control's text placed in its rect, measured and drawn within it
+void place_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int opt,
+		mu_Font font, int y)
+{
+	mu_push_clip_rect(ctx, rect);
+	int tw = ctx->text_width(font, str, -1);
+	mu_Vec2 pos;
+	pos.y = y;
+	if (opt & MU_OPT_ALIGNCENTER)
+		pos.x = rect.x + (rect.w - tw) / 2;
+	else if (opt & MU_OPT_ALIGNRIGHT)
+		pos.x = rect.x + rect.w - tw - ctx->style->padding;
+	else
+		pos.x = rect.x + ctx->style->padding;
+	mu_draw_text(ctx, font, str, -1, pos, ctx->style->colors[colorid]);
+	mu_pop_clip_rect(ctx);
+}
+
+// mu_draw_control_text; inline, since labels and buttons are most of a frame
+inline void control_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int opt)
+{
+	mu_Font font = ctx->style->font;
+	int th = ctx->text_height(font);
+	int y = rect.y + (rect.h - th) / 2;
+	// a text above or below the clip it would get needs no width: it draws
+	// nothing anyway (a full clip stack takes the long way, to fail there)
+	int n = ctx->clip_stack.idx;
+	if (skip_hidden && n > 0 && n < MU_CLIPSTACK_SIZE) {
+		const mu_Rect &c = ctx->clip_stack.items[n - 1];
+		int top = max(rect.y, c.y);
+		int bottom = max(top, min(rect.y + rect.h, c.y + c.h));
+		if (clipped_vertically(mu_rect(0, top, 0, bottom - top), y, th))
+			return;
+	}
+	place_text(ctx, str, rect, colorid, opt, font, y);
 }
 
 /*============================================================================
@@ -190,7 +233,53 @@ mu_Layout *get_layout(mu_Context *ctx)
 {
 	if (ctx->layout_stack.idx <= 0)
 		die("no layout");
-	return &ctx->layout_stack.items[ctx->layout_stack.idx - 1];
+	// a pointer plus an offset, not &items[i]: the compiler then keeps the
+	// pointer instead of working out i * sizeof(mu_Layout) at every use
+	return ctx->layout_stack.items + (ctx->layout_stack.idx - 1);
+}
+
+// mu_layout_next; inline, since every control takes its cell through it
+inline mu_Rect next_cell(mu_Context *ctx)
+{
+	mu_Layout *layout = get_layout(ctx);
+	const mu_Style *st = ctx->style;
+	// the style is read before the layout is written: the compiler cannot
+	// tell that the two never share memory
+	int spacing = st->spacing;
+	int index = layout->item_index;
+	int x = layout->position.x, y = layout->position.y;
+
+	if (index >= layout->items) {
+		// a new row of the same items, widths and height
+		x = layout->indent;
+		y = layout->next_row;
+		layout->position.y = y;
+		index = 0;
+	}
+
+	int w = layout->items > 0 ? layout->widths[index] : layout->size.x;
+	int h = layout->size.y;
+	if (w == 0)
+		w = st->size.x + st->padding * 2;
+	if (h == 0)
+		h = st->size.y + st->padding * 2;
+	if (w < 0)
+		w += layout->body.w - x + 1;
+	if (h < 0)
+		h += layout->body.h - y + 1;
+	layout->item_index = index + 1;
+
+	layout->position.x = x + w + spacing;
+	layout->next_row = max(layout->next_row, y + h + spacing);
+
+	x += layout->body.x;
+	y += layout->body.y;
+	layout->max.x = max(layout->max.x, x + w);
+	layout->max.y = max(layout->max.y, y + h);
+
+	mu_Rect res = {x, y, w, h};
+	ctx->last_rect = res;
+	return res;
 }
 
 void push_layout(mu_Context *ctx, mu_Rect body, mu_Vec2 scroll)
@@ -225,6 +314,40 @@ bool in_hover_root(mu_Context *ctx)
 			break;
 	}
 	return false;
+}
+
+// mu_mouse_over
+inline bool mouse_over(mu_Context *ctx, mu_Rect rect)
+{
+	return rect_overlaps_vec2(rect, ctx->mouse_pos) &&
+	       rect_overlaps_vec2(mu_get_clip_rect(ctx), ctx->mouse_pos) && in_hover_root(ctx);
+}
+
+// mu_update_control; inline, for the buttons
+inline void update_control(mu_Context *ctx, mu_Id id, mu_Rect rect, int opt)
+{
+	bool mouseover = mouse_over(ctx, rect);
+
+	if (ctx->focus == id)
+		ctx->updated_focus = 1;
+	if (opt & MU_OPT_NOINTERACT)
+		return;
+	if (mouseover && !ctx->mouse_down)
+		ctx->hover = id;
+
+	if (ctx->focus == id) {
+		if (ctx->mouse_pressed && !mouseover)
+			mu_set_focus(ctx, 0);
+		if (!ctx->mouse_down && ~opt & MU_OPT_HOLDFOCUS)
+			mu_set_focus(ctx, 0);
+	}
+
+	if (ctx->hover == id) {
+		if (ctx->mouse_pressed)
+			mu_set_focus(ctx, id);
+		else if (!mouseover)
+			ctx->hover = 0;
+	}
 }
 
 mu_Command *push_jump(mu_Context *ctx, void *dst)
@@ -651,36 +774,7 @@ void mu_layout_height(mu_Context *ctx, int height)
 
 mu_Rect mu_layout_next(mu_Context *ctx)
 {
-	mu_Layout *layout = get_layout(ctx);
-	const mu_Style *st = ctx->style;
-
-	if (layout->item_index >= layout->items)
-		mu_layout_row(ctx, layout->items, nullptr, layout->size.y);
-
-	int x = layout->position.x, y = layout->position.y;
-	int w = layout->items > 0 ? layout->widths[layout->item_index] : layout->size.x;
-	int h = layout->size.y;
-	if (w == 0)
-		w = st->size.x + st->padding * 2;
-	if (h == 0)
-		h = st->size.y + st->padding * 2;
-	if (w < 0)
-		w += layout->body.w - x + 1;
-	if (h < 0)
-		h += layout->body.h - y + 1;
-	layout->item_index++;
-
-	layout->position.x = x + w + st->spacing;
-	layout->next_row = max(layout->next_row, y + h + st->spacing);
-
-	x += layout->body.x;
-	y += layout->body.y;
-	layout->max.x = max(layout->max.x, x + w);
-	layout->max.y = max(layout->max.y, y + h);
-
-	mu_Rect res = {x, y, w, h};
-	ctx->last_rect = res;
-	return res;
+	return next_cell(ctx);
 }
 
 /*============================================================================
@@ -697,80 +791,35 @@ void mu_draw_control_frame(mu_Context *ctx, mu_Id id, mu_Rect rect, int colorid,
 
 void mu_draw_control_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int opt)
 {
-	mu_Font font = ctx->style->font;
-	int th = ctx->text_height(font);
-	mu_Vec2 pos;
-	pos.y = rect.y + (rect.h - th) / 2;
-	// a text above or below the clip it would get needs no width: it draws
-	// nothing anyway (a full clip stack takes the long way, to fail there)
-	int n = ctx->clip_stack.idx;
-	if (skip_hidden && n > 0 && n < MU_CLIPSTACK_SIZE) {
-		mu_Rect c = ctx->clip_stack.items[n - 1];
-		int top = max(rect.y, c.y);
-		int bottom = max(top, min(rect.y + rect.h, c.y + c.h));
-		if (clipped_vertically(mu_rect(0, top, 0, bottom - top), pos.y, th))
-			return;
-	}
-	mu_push_clip_rect(ctx, rect);
-	int tw = ctx->text_width(font, str, -1);
-	if (opt & MU_OPT_ALIGNCENTER)
-		pos.x = rect.x + (rect.w - tw) / 2;
-	else if (opt & MU_OPT_ALIGNRIGHT)
-		pos.x = rect.x + rect.w - tw - ctx->style->padding;
-	else
-		pos.x = rect.x + ctx->style->padding;
-	mu_draw_text(ctx, font, str, -1, pos, ctx->style->colors[colorid]);
-	mu_pop_clip_rect(ctx);
+	control_text(ctx, str, rect, colorid, opt);
 }
 
 int mu_mouse_over(mu_Context *ctx, mu_Rect rect)
 {
-	return rect_overlaps_vec2(rect, ctx->mouse_pos) &&
-	       rect_overlaps_vec2(mu_get_clip_rect(ctx), ctx->mouse_pos) && in_hover_root(ctx);
+	return mouse_over(ctx, rect);
 }
 
 void mu_update_control(mu_Context *ctx, mu_Id id, mu_Rect rect, int opt)
 {
-	int mouseover = mu_mouse_over(ctx, rect);
-
-	if (ctx->focus == id)
-		ctx->updated_focus = 1;
-	if (opt & MU_OPT_NOINTERACT)
-		return;
-	if (mouseover && !ctx->mouse_down)
-		ctx->hover = id;
-
-	if (ctx->focus == id) {
-		if (ctx->mouse_pressed && !mouseover)
-			mu_set_focus(ctx, 0);
-		if (!ctx->mouse_down && ~opt & MU_OPT_HOLDFOCUS)
-			mu_set_focus(ctx, 0);
-	}
-
-	if (ctx->hover == id) {
-		if (ctx->mouse_pressed)
-			mu_set_focus(ctx, id);
-		else if (!mouseover)
-			ctx->hover = 0;
-	}
+	update_control(ctx, id, rect, opt);
 }
 
 void mu_label(mu_Context *ctx, const char *text)
 {
-	mu_draw_control_text(ctx, text, mu_layout_next(ctx), MU_COLOR_TEXT, 0);
+	control_text(ctx, text, next_cell(ctx), MU_COLOR_TEXT, 0);
 }
 
 int mu_button_ex(mu_Context *ctx, const char *label, int icon, int opt)
 {
 	int res = 0;
 	mu_Id id = label ? get_id_str(ctx, label) : mu_get_id(ctx, &icon, sizeof(icon));
-	mu_Rect r = mu_layout_next(ctx);
-	mu_update_control(ctx, id, r, opt);
+	mu_Rect r = next_cell(ctx);
+	update_control(ctx, id, r, opt);
 	if (ctx->mouse_pressed == MU_MOUSE_LEFT && ctx->focus == id)
 		res |= MU_RES_SUBMIT;
 	mu_draw_control_frame(ctx, id, r, MU_COLOR_BUTTON, opt);
 	if (label)
-		mu_draw_control_text(ctx, label, r, MU_COLOR_TEXT, opt);
+		control_text(ctx, label, r, MU_COLOR_TEXT, opt);
 	if (icon)
 		mu_draw_icon(ctx, icon, r, ctx->style->colors[MU_COLOR_TEXT]);
 	return res;
@@ -851,7 +900,7 @@ void mu_begin_panel_ex(mu_Context *ctx, const char *name, int opt)
 	mu_push_id(ctx, name, (int)strlen(name));
 	// a panel is always drawn, so it is looked up as if open
 	mu_Container *cnt = get_container(ctx, ctx->last_id, opt & ~MU_OPT_CLOSED);
-	cnt->rect = mu_layout_next(ctx);
+	cnt->rect = next_cell(ctx);
 	if (~opt & MU_OPT_NOFRAME)
 		ctx->draw_frame(ctx, cnt->rect, MU_COLOR_PANELBG);
 	push(ctx->container_stack, cnt, "container stack overflow");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,4 +151,136 @@ TEST(microui_hidden, measuring_does_not_grow_with_hidden_rows)
 	EXPECT_GT(all, count(400) * 10);
 }
 
+// a font of any height, 8 pixels a byte, counting what it measures
+int font_height = 16;
+int sweep_width(mu_Font, const char *str, int len)
+{
+	stub::measured++;
+	return 8 * (len < 0 ? (int)strlen(str) : len);
+}
+int sweep_height(mu_Font) { return font_height; }
+
+// what a frame leaves behind besides its commands
+std::string state(mu_Context *ctx)
+{
+	char b[160];
+	snprintf(b, sizeof b, "hover %u focus %u last_id %u last_rect %s", ctx->hover, ctx->focus,
+		 ctx->last_id, stub::rect(ctx->last_rect).c_str());
+	std::string s = b;
+	for (auto &c : ctx->containers)
+		s += " | " + stub::rect(c.rect) + " scroll " + std::to_string(c.scroll.y) + " size " +
+		     std::to_string(c.content_size.y);
+	return s;
+}
+
+// a 400 x 300 window: a line, a panel of rows of a button and two labels
+// (the second runs past its cell), a line
+void rows_frame(mu_Context *ctx, int rowh)
+{
+	char b[64];
+	mu_begin(ctx);
+	if (mu_begin_window_ex(ctx, "w", mu_rect(0, 0, 400, 300), 208)) {
+		const int full[] = {-1};
+		mu_layout_row(ctx, 1, full, 20);
+		mu_label(ctx, "above");
+		mu_layout_row(ctx, 1, full, 200);
+		mu_begin_panel_ex(ctx, "rows", 0);
+		for (int i = 0; i < 120; i++) {
+			const int w[] = {80, 60, -1};
+			mu_layout_row(ctx, 3, w, rowh);
+			snprintf(b, sizeof b, "day %d", i);
+			mu_button(ctx, b);
+			mu_label(ctx, "class");
+			mu_label(ctx, "a text much longer than the room its cell has for it");
+		}
+		mu_end_panel(ctx);
+		mu_layout_row(ctx, 1, full, 20);
+		mu_label(ctx, "below");
+		mu_end_window(ctx);
+	}
+	mu_end(ctx);
+}
+
+// the panel scrolled one pixel a frame over two rows, the pointer resting
+// on a button at the top edge and then at the bottom edge, pressed once it
+// hovers and held while the row moves on by one and a half: every cut of a
+// cell by either edge, and hover and focus on a button that is partly out of
+// view and then wholly
+TEST(microui_hidden, every_pixel_of_a_row_at_both_edges)
+{
+	const struct {
+		const char *name;
+		int font, rowh;
+		bool skips; // some text goes unmeasured
+	} cases[] = {
+		{"text lower than its cell", 16, 24, true},
+		{"text as high as its cell", 24, 24, true},
+		{"text one pixel higher than its cell", 25, 24, true},
+		{"text two pixels higher than its cell", 26, 24, true},
+		{"text far higher than its cell", 70, 24, true},
+		// a text higher than a cell below the clip still touches the empty
+		// clip that cell gets, so it is measured and drawn into nothing;
+		// none gets far enough above the clip here to be left out
+		{"cells one pixel high", 16, 1, false},
+		{"cells of the style's height", 16, 0, true},
+	};
+	for (auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		font_height = c.font;
+		auto on = stub::context(), off = stub::context();
+		for (mu_Context *ctx : {on.get(), off.get()}) {
+			ctx->text_width = sweep_width;
+			ctx->text_height = sweep_height;
+		}
+		auto input = [&](auto f) {
+			f(on.get());
+			f(off.get());
+		};
+		int pitch = (c.rowh ? c.rowh : 20) + 4;
+		const int x = 40, top = 29, bottom = 228; // the first and last row the panel shows
+		long measured_on = 0, measured_off = 0;
+		bool hovered = false, focused = false;
+		int pressed = -1; // the frame of the press in this half
+		for (int k = 0; k < 4 * pitch; k++) {
+			int half = k / (2 * pitch), y = half ? bottom : top;
+			if (k == 2 * pitch)
+				pressed = -1;
+			if (pressed < 0 && on->hover && k != 2 * pitch) {
+				pressed = k;
+				input([&](mu_Context *ctx) { mu_input_mousedown(ctx, x, y, MU_MOUSE_LEFT); });
+			} else if (k == pressed + 3 * pitch / 2) {
+				input([&](mu_Context *ctx) { mu_input_mouseup(ctx, x, y, MU_MOUSE_LEFT); });
+			} else {
+				input([&](mu_Context *ctx) { mu_input_mousemove(ctx, x, y); });
+			}
+			// down the list, then from the bottom edge back up
+			if (k > 2)
+				input([&](mu_Context *ctx) { mu_input_scroll(ctx, 0, half ? -1 : 1); });
+
+			stub::measured = 0;
+			mu_skip_hidden(1);
+			rows_frame(on.get(), c.rowh);
+			measured_on += stub::measured;
+			stub::measured = 0;
+			mu_skip_hidden(0);
+			rows_frame(off.get(), c.rowh);
+			measured_off += stub::measured;
+			mu_skip_hidden(1);
+
+			ASSERT_EQ(stub::raw(on.get()), stub::raw(off.get())) << "frame " << k;
+			ASSERT_EQ(state(on.get()), state(off.get())) << "frame " << k;
+			hovered |= on->hover != 0;
+			focused |= on->focus != 0;
+		}
+		EXPECT_TRUE(hovered);
+		EXPECT_TRUE(focused);
+		if (c.skips)
+			EXPECT_LT(measured_on, measured_off);
+		else
+			EXPECT_EQ(measured_on, measured_off);
+	}
+	font_height = 16;
+}
+
 } // namespace
+
