@@ -357,12 +357,12 @@ bool sunday_of(const cand &k)
 // whether a celebration that lost the day is commemorated in its Mass
 bool commemorated(const cand &k, const cand &win)
 {
+	// the privileged ones: a Sunday, and the ferias and Ember days marked so
 	if (k.temporal)
 		return (sunday_of(k) && !(win.flags & F_LORD)) || (k.flags & T_PRIV);
 	if (k.flags & F_VIGIL)
 		return false; // an impeded vigil is left out
-	if (k.cls == 2)
-		return true;
+	// a day of the first class admits none but a privileged one
 	return win.cls >= 2;
 }
 

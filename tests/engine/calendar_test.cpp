@@ -96,7 +96,7 @@ TEST(Calendar, EarlyAndLateEaster)
 		{"St John the Baptist moved to the next day", "2038-06-25", KEY, "06-24"},
 		{"marked transferred", "2038-06-25", NOTES, "translatum"},
 		{"Sacred Heart on the Visitation", "2038-07-02", KEY, "pent2-5"},
-		{"the Visitation commemorated", "2038-07-02", COMMEMORATION, "@07-02"},
+		{"the Visitation, of the second class, left out", "2038-07-02", COMMEMORATION, ""},
 		{"the 23rd Sunday gives way to the last", "2038-11-21", KEY, "pent24-0"},
 		{"the 23rd week", "2038-11-21", WEEK, "23"},
 	};
@@ -151,7 +151,12 @@ TEST(Calendar, PrecedenceAndCommemorations)
 		{"a Lenten feria before a feast of the third class", "2024-03-07", KEY, "lent3-4"},
 		{"the feast commemorated", "2024-03-07", COMMEMORATION, "@03-07"},
 		{"St Matthias on a Sunday of Lent", "2024-02-25", KEY, "lent2-0"},
-		{"commemorated", "2024-02-25", COMMEMORATION, "@02-24"},
+		{"a day of the first class keeps only privileged commemorations", "2024-02-25", COMMEMORATION, ""},
+		{"St Andrew on the First Sunday of Advent left out", "2025-11-30", COMMEMORATION, ""},
+		{"St Thomas on the Fourth Sunday of Advent left out", "2025-12-21", COMMEMORATION, ""},
+		{"the Queenship on Trinity Sunday left out", "2026-05-31", COMMEMORATION, ""},
+		{"Sts Simon and Jude on Christ the King left out", "2029-10-28", COMMEMORATION, ""},
+		{"St Matthias on Ash Wednesday left out", "2004-02-25", COMMEMORATION, ""},
 		{"St Matthias before a Lenten feria", "2023-02-24", KEY, "02-24"},
 		{"Seven Sorrows on the Friday of Passion week", "2024-03-22", COMMEMORATION, "Septem Dolorum B. M. V."},
 		{"Good Friday", "2024-03-29", COLOUR, "black"},
@@ -215,7 +220,8 @@ TEST(Calendar, LeapYearAndTheEndsOfTheRange)
 {
 	const fact v[] = {
 		{"24 February of a leap year has no saint", "2024-02-24", KEY, "lent1-6"},
-		{"St Matthias on 25 February", "2024-02-25", COMMEMORATION, "@02-24"},
+		{"no saint on 24 February of 2028", "2028-02-24", KEY, "sexa-4"},
+		{"St Matthias on 25 February", "2028-02-25", KEY, "02-24"},
 		{"the 25th's saint on the 26th", "2024-02-26", COMMEMORATION, ""},
 		{"29 February", "2024-02-29", KEY, "lent2-4"},
 		{"St Matthias on 24 February of a common year", "2023-02-24", KEY, "02-24"},
@@ -321,8 +327,13 @@ TEST(Calendar, RulesHoldInEveryYear)
 			// one commemoration at most on days of the first and second class
 			ASSERT_LE(x.ncomm, x.cls <= 2 ? 1 : 2) << y << "-" << x.m << "-" << x.d;
 			ASSERT_TRUE(*eng::epistle_of(x.main) && *eng::gospel_of(x.main)) << y << "-" << x.m << "-" << x.d;
-			for (int k = 0; k < x.ncomm; k++)
+			for (int k = 0; k < x.ncomm; k++) {
 				ASSERT_FALSE(x.comm[k].kind == x.main.kind && x.comm[k].idx == x.main.idx);
+				// a day of the first class commemorates a Sunday, a feria or an Ember day, never a saint
+				if (x.cls == 1) {
+					ASSERT_NE(x.comm[k].kind, eng::C_SAINT) << y << "-" << x.m << "-" << x.d;
+				}
+			}
 			if (x.dow == 0 && x.season == eng::S_AFTER_PENT)
 				sundays_after_pentecost++;
 			// Sundays of the first class yield to no feast but the Immaculate Conception
