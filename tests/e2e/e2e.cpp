@@ -1,0 +1,72 @@
+#include "e2e.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace e2e {
+
+const std::string prefix = E2E_PREFIX;
+
+std::string
+path()
+{
+	const char *p = getenv("PATH");
+	return "PATH=" + prefix + "/bin:" + (p && *p ? p : "/usr/bin:/bin");
+}
+
+ts::result
+shell(const std::string &cmd, const std::vector<std::string> &env, int timeout_s)
+{
+	std::vector<std::string> e = {path()};
+	e.insert(e.end(), env.begin(), env.end());
+	return ts::run({"/bin/sh", "-c", cmd}, "", e, timeout_s);
+}
+
+std::vector<bool>
+glyph(const ts::image &img, int x, int y, int k, unsigned colour, int adv, int h)
+{
+	std::vector<bool> g;
+	for (int j = y; j < y + h; j++)
+		for (int i = x + k * adv; i < x + (k + 1) * adv; i++)
+			g.push_back(i < img.w && j < img.h && img.at(i, j) == colour);
+	return g;
+}
+
+bool
+blank(const std::vector<bool> &g)
+{
+	for (bool b : g)
+		if (b)
+			return false;
+	return true;
+}
+
+std::string
+date(int year, int d)
+{
+	tm t = {};
+	t.tm_year = year - 1900;
+	t.tm_mday = 1 + d;
+	t.tm_hour = 12;
+	time_t s = timegm(&t);
+	gmtime_r(&s, &t);
+	char b[16];
+	strftime(b, sizeof b, "%Y-%m-%d", &t);
+	return b;
+}
+
+int
+weekday(const std::string &date)
+{
+	tm t = {};
+	sscanf(date.c_str(), "%d-%d-%d", &t.tm_year, &t.tm_mon, &t.tm_mday);
+	t.tm_year -= 1900;
+	t.tm_mon -= 1;
+	t.tm_hour = 12;
+	time_t s = timegm(&t);
+	gmtime_r(&s, &t);
+	return t.tm_wday;
+}
+
+} // namespace e2e

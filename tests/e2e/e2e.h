@@ -1,0 +1,29 @@
+// The programs as a user runs them once installed: from the prefix that
+// cmake --install filled, found on PATH, the engine's real output piped in.
+#pragma once
+
+#include "support.h"
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+extern const std::string prefix;
+
+// PATH=<prefix>/bin:$PATH, for the environment of a child
+std::string path();
+// /bin/sh -c cmd with the installed programs first on PATH, env on top
+ts::result shell(const std::string &cmd, const std::vector<std::string> &env = {}, int timeout_s = 60);
+
+// the pixels of colour in the box of character k of a line of monospaced
+// text whose first box starts at x, y; boxes are adv wide and h high
+std::vector<bool> glyph(const ts::image &img, int x, int y, int k, unsigned colour, int adv = 11, int h = 20);
+bool blank(const std::vector<bool> &g);
+
+// the date d days after 1 January of year, as YYYY-MM-DD, and its weekday
+// (0 Sunday), from the C library rather than from the programs
+std::string date(int year, int d);
+int weekday(const std::string &date);
+
+} // namespace e2e
