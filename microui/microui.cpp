@@ -124,17 +124,21 @@ void frame_pieces(mu_Context *ctx, mu_Rect rect, int colorid)
 		mu_draw_box(ctx, expand_rect(rect, 1), ctx->style->colors[MU_COLOR_BORDER]);
 }
 
+// whether a frame at rect lies wholly above or below the clip: its fill and
+// its border lie within the rect grown by 1, and every piece would be dropped
+bool frame_hidden(mu_Context *ctx, mu_Rect rect)
+{
+	int n = ctx->clip_stack.idx;
+	if (!skip_hidden || rect.h < 0 || n <= 0)
+		return false;
+	const mu_Rect &c = ctx->clip_stack.items[n - 1];
+	return rect.y + rect.h + 1 <= c.y || rect.y - 1 >= c.y + c.h;
+}
+
 void draw_frame(mu_Context *ctx, mu_Rect rect, int colorid)
 {
-	// the fill and the border lie within the rect grown by 1: when that is
-	// above or below the clip, every piece of it would be dropped
-	int n = ctx->clip_stack.idx;
-	if (skip_hidden && rect.h >= 0 && n > 0) {
-		const mu_Rect &c = ctx->clip_stack.items[n - 1];
-		if (rect.y + rect.h + 1 <= c.y || rect.y - 1 >= c.y + c.h)
-			return;
-	}
-	frame_pieces(ctx, rect, colorid);
+	if (!frame_hidden(ctx, rect))
+		frame_pieces(ctx, rect, colorid);
 }
 
 // a control's text placed in its rect, measured and drawn within it
@@ -155,8 +159,10 @@ void place_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int
 	mu_pop_clip_rect(ctx);
 }
 
-// mu_draw_control_text; inline, since labels and buttons are most of a frame
-inline void control_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int opt)
+// mu_draw_control_text, inline in the labels and buttons that are most of a
+// frame (always: at -O2 gcc would rather call it)
+__attribute__((always_inline)) inline void control_text(mu_Context *ctx, const char *str, mu_Rect rect,
+							 int colorid, int opt)
 {
 	mu_Font font = ctx->style->font;
 	int th = ctx->text_height(font);
@@ -238,8 +244,8 @@ mu_Layout *get_layout(mu_Context *ctx)
 	return ctx->layout_stack.items + (ctx->layout_stack.idx - 1);
 }
 
-// mu_layout_next; inline, since every control takes its cell through it
-inline mu_Rect next_cell(mu_Context *ctx)
+// mu_layout_next, inline in every control that takes a cell
+__attribute__((always_inline)) inline mu_Rect next_cell(mu_Context *ctx)
 {
 	mu_Layout *layout = get_layout(ctx);
 	const mu_Style *st = ctx->style;
@@ -323,8 +329,8 @@ inline bool mouse_over(mu_Context *ctx, mu_Rect rect)
 	       rect_overlaps_vec2(mu_get_clip_rect(ctx), ctx->mouse_pos) && in_hover_root(ctx);
 }
 
-// mu_update_control; inline, for the buttons
-inline void update_control(mu_Context *ctx, mu_Id id, mu_Rect rect, int opt)
+// mu_update_control, inline in the buttons
+__attribute__((always_inline)) inline void update_control(mu_Context *ctx, mu_Id id, mu_Rect rect, int opt)
 {
 	bool mouseover = mouse_over(ctx, rect);
 
@@ -784,6 +790,9 @@ mu_Rect mu_layout_next(mu_Context *ctx)
 void mu_draw_control_frame(mu_Context *ctx, mu_Id id, mu_Rect rect, int colorid, int opt)
 {
 	if (opt & MU_OPT_NOFRAME)
+		return;
+	// the module's own frame would draw nothing; a program's own is called
+	if (ctx->draw_frame == draw_frame && frame_hidden(ctx, rect))
 		return;
 	colorid += ctx->focus == id ? 2 : ctx->hover == id ? 1 : 0;
 	ctx->draw_frame(ctx, rect, colorid);

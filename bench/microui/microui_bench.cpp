@@ -117,7 +117,8 @@ __attribute__((noinline)) int glyph_extents(const unsigned *idx, int n)
 // what Xft spends beyond the steps above in its chain of calls: the
 // figure that makes a frame cost about what it costs with Xft itself on
 // Terminus 20 (measured once under Xvfb: 30 rows 31.6 us, 400 rows with
-// every text measured 664 us)
+// every text measured 664 us; one XftTextExtentsUtf8 on the four texts of
+// bm_text_width_one 119, 168, 284 and 286 ns, this stub 134, 105, 278, 276)
 __attribute__((noinline)) unsigned overhead(unsigned h)
 {
 	for (int i = 0; i < 40; i++)
@@ -170,8 +171,12 @@ int fill_days()
 }
 int filled = fill_days();
 
-// the front-end's interface for a 1000 x 700 frame with n day rows
-void frame(mu_Context *ctx, int n, bool fmt)
+enum rows { labelled, formatted, cells };
+
+// the front-end's interface for a 1000 x 700 frame with n day rows; a day
+// row is a button and three labels, the last one formatted each frame or
+// not, or only the four cells
+void frame(mu_Context *ctx, int n, rows kind)
 {
 	char b[600];
 	const int fw = 1000, fh = 700;
@@ -208,10 +213,15 @@ void frame(mu_Context *ctx, int n, bool fmt)
 			const day &d = days[i];
 			const int dw[] = {11 * u, 11 * u, 34 * u, -1};
 			mu_layout_row(ctx, 4, dw, L + 8);
+			if (kind == cells) {
+				for (int k = 0; k < 4; k++)
+					mu_layout_next(ctx);
+				continue;
+			}
 			mu_button_ex(ctx, d.date, 0, MU_OPT_ALIGNCENTER);
 			mu_label(ctx, d.cls);
 			mu_label(ctx, d.title);
-			if (fmt) {
+			if (kind == formatted) {
 				snprintf(b, 160, "%s   %s", d.ep, d.ev);
 				mu_label(ctx, b);
 			} else {
@@ -232,7 +242,7 @@ void frame(mu_Context *ctx, int n, bool fmt)
 	mu_end(ctx);
 }
 
-void run(benchmark::State &state, bool skip, bool fmt)
+void run(benchmark::State &state, bool skip, rows kind)
 {
 	std::unique_ptr<mu_Context> ctx(new mu_Context);
 	mu_init(ctx.get());
@@ -241,20 +251,23 @@ void run(benchmark::State &state, bool skip, bool fmt)
 	mu_skip_hidden(skip);
 	int n = (int)state.range(0);
 	for (int i = 0; i < 3; i++) // past the first frames of the window and panel
-		frame(ctx.get(), n, fmt);
+		frame(ctx.get(), n, kind);
 	for (auto _ : state) {
-		frame(ctx.get(), n, fmt);
+		frame(ctx.get(), n, kind);
 		benchmark::DoNotOptimize(ctx->command_list.idx);
 	}
 	mu_skip_hidden(1);
 }
 
 // the module's cost: the day rows' texts are ready, as the row table holds them
-void bm_frame(benchmark::State &state) { run(state, true, false); }
+void bm_frame(benchmark::State &state) { run(state, true, labelled); }
 // with the front-end's own formatting of each day row's fourth label
-void bm_frame_formatted(benchmark::State &state) { run(state, true, true); }
+void bm_frame_formatted(benchmark::State &state) { run(state, true, formatted); }
 // every text measured, hidden or not
-void bm_frame_measure_all(benchmark::State &state) { run(state, false, false); }
+void bm_frame_measure_all(benchmark::State &state) { run(state, false, labelled); }
+// the day rows laid out and nothing else: what a hidden row costs at the
+// least through this interface, with no control in it
+void bm_frame_cells(benchmark::State &state) { run(state, true, cells); }
 
 // the stub alone, on a day row's typical texts
 const char *texts[] = {"2027-01-01", "class-1", "Feria 3 post Dominicam 12",
@@ -279,5 +292,6 @@ void bm_text_width_one(benchmark::State &state)
 BENCHMARK(bm_frame)->Arg(30)->Arg(400);
 BENCHMARK(bm_frame_formatted)->Arg(30)->Arg(400);
 BENCHMARK(bm_frame_measure_all)->Arg(30)->Arg(400);
+BENCHMARK(bm_frame_cells)->Arg(30)->Arg(400);
 BENCHMARK(bm_text_width);
 BENCHMARK(bm_text_width_one)->DenseRange(0, 3);
