@@ -179,13 +179,14 @@ TEST(manual, examples_run)
 	}
 }
 
-// man finds the installed pages through the prefix's man directory
+// man finds the installed pages from the programs' directory on PATH,
+// with no MANPATH set
 TEST(manual, found_by_man)
 {
 	if (ts::sh("command -v man").empty())
 		GTEST_SKIP() << "no man here";
 	for (const page &p : pages) {
-		ts::result r = ts::run({"man", "-w", p.name}, "", {"MANPATH=" + e2e::prefix + "/share/man"});
+		ts::result r = ts::run({"man", "-w", p.name}, "", {e2e::path(), "MANPATH"});
 		EXPECT_EQ(r.out, man1 + p.name + ".1\n") << p.name << r.err;
 	}
 }
