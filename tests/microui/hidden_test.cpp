@@ -151,6 +151,41 @@ TEST(microui_hidden, measuring_does_not_grow_with_hidden_rows)
 	EXPECT_GT(all, count(400) * 10);
 }
 
+// a program's own frame, reaching 30 pixels above and below its rect
+long own_frames;
+void own_frame(mu_Context *ctx, mu_Rect r, int colorid)
+{
+	own_frames++;
+	mu_draw_rect(ctx, mu_rect(r.x, r.y - 30, r.w, r.h + 60), ctx->style->colors[colorid]);
+}
+
+// only the module's own frame may be left out for a hidden button: a
+// program's own is called for every one and may well draw
+TEST(microui_hidden, a_programs_own_frame_is_called_for_hidden_buttons)
+{
+	auto on = stub::context(), off = stub::context();
+	long calls_on = 0, calls_off = 0;
+	for (int k = 0; k < 8; k++) {
+		for (mu_Context *ctx : {on.get(), off.get()}) {
+			ctx->draw_frame = own_frame;
+			mu_input_mousemove(ctx, 500, 400);
+			mu_input_scroll(ctx, 0, k > 1 ? 2345 : 0);
+		}
+		own_frames = 0;
+		mu_skip_hidden(1);
+		build(on.get(), 400, 1000, 700);
+		calls_on += own_frames;
+		own_frames = 0;
+		mu_skip_hidden(0);
+		build(off.get(), 400, 1000, 700);
+		calls_off += own_frames;
+		mu_skip_hidden(1);
+		ASSERT_EQ(stub::raw(on.get()), stub::raw(off.get())) << "frame " << k;
+	}
+	EXPECT_EQ(calls_on, calls_off);
+	EXPECT_GT(calls_on, 8 * 400);
+}
+
 // a font of any height, 8 pixels a byte, counting what it measures
 int font_height = 16;
 int sweep_width(mu_Font, const char *str, int len)
