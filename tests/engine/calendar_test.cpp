@@ -157,6 +157,7 @@ TEST(Calendar, PrecedenceAndCommemorations)
 		{"the Queenship on Trinity Sunday left out", "2026-05-31", COMMEMORATION, ""},
 		{"Sts Simon and Jude on Christ the King left out", "2029-10-28", COMMEMORATION, ""},
 		{"St Matthias on Ash Wednesday left out", "2004-02-25", COMMEMORATION, ""},
+		{"a feast of the second class on a Sunday of the second class commemorated", "2024-09-08", COMMEMORATION, "@09-08"},
 		{"St Matthias before a Lenten feria", "2023-02-24", KEY, "02-24"},
 		{"Seven Sorrows on the Friday of Passion week", "2024-03-22", COMMEMORATION, "Septem Dolorum B. M. V."},
 		{"Good Friday", "2024-03-29", COLOUR, "black"},
