@@ -100,6 +100,21 @@ TEST(install, destdir_and_prefix)
 		EXPECT_EQ(access((dest + "/usr/" + f).c_str(), R_OK), 0) << f;
 }
 
+// the README's run command, pointed at the prefix instead of a build
+TEST(install, run_script_from_the_prefix)
+{
+	std::string ppm = ts::tmpdir() + "/frame.ppm";
+	ts::result r = ts::run({E2E_SOURCE "/scripts/run", "--prefix", e2e::prefix}, "",
+			       {"DISPLAY=" + ts::display(), "MUX_DUMP=" + ppm}, 120);
+	EXPECT_EQ(r.status, 0) << r.err;
+	EXPECT_EQ(r.err, "MUX_DUMP: wrote " + ppm + " (1000x700)\n");
+	ts::image img;
+	EXPECT_TRUE(ts::read_ppm(ppm, img));
+	r = ts::run({E2E_SOURCE "/scripts/run", "--prefix", ts::tmpdir()}, "", {"DISPLAY=" + ts::display()});
+	EXPECT_EQ(r.status, 1);
+	EXPECT_NE(r.err.find("no talvero-mu and talvero in "), std::string::npos) << r.err;
+}
+
 struct page {
 	const char *name;
 	std::vector<std::string> sections;
