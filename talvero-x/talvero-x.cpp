@@ -188,19 +188,6 @@ num_at(const char *s, size_t off, int *v)
 	return true;
 }
 
-// grid column of the date d in month m, Sunday 0; a date that is not
-// whole, or a month outside the offsets, starts in column 0
-int
-weekday(const char *d, int m)
-{
-	int y, day;
-	if (strnlen(d, 10) < 10 || m < 1 || m > 12 || !num_at(d, 0, &y) || !num_at(d, 8, &day))
-		return 0;
-	long long yy = y - (m <= 2);
-	long long w = yy + yy / 4 - yy / 100 + yy / 400 + offset[m - 1] + day;
-	return (int)((w % 7 + 7) % 7);
-}
-
 void
 cell(int i, int x0, int y0)
 {
@@ -216,7 +203,7 @@ cell(int i, int x0, int y0)
 		ring(&col[RING_IN], x0 + 3, y0 + 3, cw - 8, rh - 8);
 	}
 	int d;
-	if (num_at(r.field[0], 8, &d)) {
+	if (day_of(i, &d)) {
 		char num[8];
 		snprintf(num, sizeof num, "%d", d);
 		text(fg, fnt_big, x0 + 6, y0 + fnt_big->ascent + 4, num, cw / 3);
@@ -356,6 +343,32 @@ geometry(const char *s, int *w, int *h)
 
 } // namespace
 
+int
+first_row(int i)
+{
+	int m = month_of(i);
+	while (i > 0 && month_of(i - 1) == m)
+		i--;
+	return i;
+}
+
+int
+weekday(const char *d, int m)
+{
+	int y, day;
+	if (strnlen(d, 10) < 10 || m < 1 || m > 12 || !num_at(d, 0, &y) || !num_at(d, 8, &day))
+		return 0;
+	long long yy = y - (m <= 2);
+	long long w = yy + yy / 4 - yy / 100 + yy / 400 + offset[m - 1] + day;
+	return (int)((w % 7 + 7) % 7);
+}
+
+bool
+day_of(int i, int *d)
+{
+	return num_at(rows[i].field[0], 8, d);
+}
+
 void
 usage()
 {
@@ -459,9 +472,7 @@ redraw()
 		text(&col[DIM], fnt, 14 + k * cw, 56, dow_headings[k], cw - 8);
 
 	// the page is the run of rows of the current row's month that holds it
-	int f = cur;
-	while (f > 0 && month_of(f - 1) == m)
-		f--;
+	int f = first_row(cur);
 	int w0 = weekday(rows[f].field[0], m);
 	for (int i = f; i < nrows && month_of(i) == m; i++) {
 		int p = w0 + (i - f);

@@ -17,6 +17,15 @@ int today();
 void xinit(int w, int h);
 // moves cur by the key map; false for the quit key
 bool key(KeySym ks);
+// the first row of the page that holds row i: the start of the run of
+// rows that share row i's month number
+int first_row(int i);
+// grid column of the date d in month m, Sunday 0; a date that is not
+// whole, or a month outside the offsets, starts in column 0
+int weekday(const char *d, int m);
+// the day number of row i, the integer at byte 8 of its date; false when
+// the date ends before that byte
+bool day_of(int i, int *d);
 // paints the month page of the current row and shows it
 void redraw();
 // the event loop; ends the program on q
