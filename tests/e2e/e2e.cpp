@@ -23,6 +23,23 @@ shell(const std::string &cmd, const std::vector<std::string> &env, int timeout_s
 	return ts::run({"/bin/sh", "-c", cmd}, "", e, timeout_s);
 }
 
+std::string
+display()
+{
+	static ts::xserver own;
+	if (own.pid < 0) {
+		own = ts::start_x();
+		atexit([] { ts::stop_x(own); });
+	}
+	return own.name;
+}
+
+session::~session()
+{
+	ts::stop(p);
+	ts::stop_x(x);
+}
+
 std::vector<bool>
 glyph(const ts::image &img, int x, int y, int k, unsigned colour, int adv, int h)
 {

@@ -105,12 +105,12 @@ TEST(install, run_script_from_the_prefix)
 {
 	std::string ppm = ts::tmpdir() + "/frame.ppm";
 	ts::result r = ts::run({E2E_SOURCE "/scripts/run", "--prefix", e2e::prefix}, "",
-			       {"DISPLAY=" + ts::display(), "MUX_DUMP=" + ppm}, 120);
+			       {"DISPLAY=" + e2e::display(), "MUX_DUMP=" + ppm}, 120);
 	EXPECT_EQ(r.status, 0) << r.err;
 	EXPECT_EQ(r.err, "MUX_DUMP: wrote " + ppm + " (1000x700)\n");
 	ts::image img;
 	EXPECT_TRUE(ts::read_ppm(ppm, img));
-	r = ts::run({E2E_SOURCE "/scripts/run", "--prefix", ts::tmpdir()}, "", {"DISPLAY=" + ts::display()});
+	r = ts::run({E2E_SOURCE "/scripts/run", "--prefix", ts::tmpdir()}, "", {"DISPLAY=" + e2e::display()});
 	EXPECT_EQ(r.status, 1);
 	EXPECT_NE(r.err.find("no talvero-mu and talvero in "), std::string::npos) << r.err;
 }
@@ -181,7 +181,7 @@ TEST(manual, examples_run)
 			std::string cmd = plain(l);
 			SCOPED_TRACE(cmd);
 			ts::result r = e2e::shell("cd '" + dir + "' && " + cmd,
-						  {"DISPLAY=" + ts::display(), "TX_DUMP=" + dir + "/x.ppm",
+						  {"DISPLAY=" + e2e::display(), "TX_DUMP=" + dir + "/x.ppm",
 						   "MUX_DUMP=" + dir + "/mu.ppm"},
 						  120);
 			EXPECT_EQ(r.status, 0) << r.err;
@@ -218,7 +218,7 @@ TEST(desktop, entry_validates_and_starts_the_front_end)
 	ASSERT_EQ(exec, "talvero-mu");
 	// what a launcher runs, found on PATH, shows its first frame
 	std::string ppm = ts::tmpdir() + "/frame.ppm";
-	r = e2e::shell("exec " + exec, {"DISPLAY=" + ts::display(), "MUX_DUMP=" + ppm});
+	r = e2e::shell("exec " + exec, {"DISPLAY=" + e2e::display(), "MUX_DUMP=" + ppm});
 	EXPECT_EQ(r.status, 0) << r.err;
 	EXPECT_EQ(r.err, "MUX_DUMP: wrote " + ppm + " (1000x700)\n");
 }

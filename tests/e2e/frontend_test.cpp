@@ -6,6 +6,7 @@
 
 #include "e2e.h"
 
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
@@ -72,7 +73,7 @@ check_count(const ts::image &img, std::vector<int> digits)
 TEST(frontend, first_frame)
 {
 	std::string ppm = ts::tmpdir() + "/frame.ppm";
-	ts::result r = ts::run({e2e::prefix + "/bin/talvero-mu"}, "", {e2e::path(), "DISPLAY=" + ts::display(), "MUX_DUMP=" + ppm}, 60);
+	ts::result r = ts::run({e2e::prefix + "/bin/talvero-mu"}, "", {e2e::path(), "DISPLAY=" + e2e::display(), "MUX_DUMP=" + ppm}, 60);
 	ASSERT_EQ(r.status, 0) << r.err;
 	EXPECT_EQ(r.err, "MUX_DUMP: wrote " + ppm + " (1000x700)\n");
 	ts::image img;
@@ -89,9 +90,11 @@ TEST(frontend, first_frame)
 
 TEST(frontend, plus_shows_the_next_year)
 {
-	ts::xserver x = ts::start_x();
+	e2e::session s;
+	ts::xserver &x = s.x;
 	ASSERT_GT(x.pid, 0);
-	ts::proc p = ts::spawn({e2e::prefix + "/bin/talvero-mu"}, "", {e2e::path(), "DISPLAY=" + x.name, "MUX_DUMP"});
+	ts::proc &p = s.p;
+	p = ts::spawn({e2e::prefix + "/bin/talvero-mu"}, "", {e2e::path(), "DISPLAY=" + x.name, "MUX_DUMP"});
 	std::string win = ts::find_window(x.name, "talvero-mu");
 	ASSERT_NE(win, "") << "no window";
 	auto xdo = [&](std::vector<std::string> args) {
@@ -116,9 +119,15 @@ TEST(frontend, plus_shows_the_next_year)
 		xdo({"click", "1"});
 	};
 
-	// away from every button
+	// away from every button; the first frames still lay the window out
+	// with room for scroll bars, so the picture to keep is a settled one
 	xdo({"mousemove", "--window", win, "600", "660"});
-	ts::image before = until([](const ts::image &i) { return !e2e::blank(g(i, detail, 0)); });
+	ts::image before;
+	until([&](const ts::image &i) {
+		bool settled = !e2e::blank(g(i, detail, 0)) && i.px == before.px;
+		before = i;
+		return settled;
+	});
 	check_january(before);
 	std::vector<bool> eight = digit(before, 8);
 
@@ -131,21 +140,18 @@ TEST(frontend, plus_shows_the_next_year)
 	EXPECT_EQ(g(after, day(0), 3), eight);
 	check_count(after, {3, 6, 6});
 
-	// and back: what the first year showed, pixel for pixel
+	// and back: below the buttons, what the first year showed, pixel for
+	// pixel
 	click(minus_x, minus_y);
-	ts::image again = until([&](const ts::image &i) { return g(i, year_label, 3) == g(before, year_label, 3); });
-	for (int y = 141; y < 700; y++)
-		for (int x0 = 0; x0 < 1000; x0++)
-			if (again.at(x0, y) != before.at(x0, y)) {
-				ADD_FAILURE() << "differs at " << x0 << "," << y;
-				y = 700;
-				break;
-			}
+	const size_t below = 3 * 1000 * 141;
+	until([&](const ts::image &i) {
+		return g(i, year_label, 3) == g(before, year_label, 3) && i.px.size() == before.px.size() &&
+		       std::equal(i.px.begin() + below, i.px.end(), before.px.begin() + below);
+	});
 	xdo({"key", "q"});
 	ts::result r = ts::finish(p, 10);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.err, "");
-	ts::stop_x(x);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST(viewer, a_year_from_the_engine)
 	std::string ppm = ts::tmpdir() + "/page.ppm";
 	std::string from = std::to_string(year);
 	ts::result r = e2e::shell("talvero emit --from " + from + " | talvero-x",
-				  {"DISPLAY=" + ts::display(), "TX_DUMP=" + ppm});
+				  {"DISPLAY=" + e2e::display(), "TX_DUMP=" + ppm});
 	ASSERT_EQ(r.status, 0) << r.err;
 	EXPECT_EQ(r.err, "TX_DUMP: wrote " + ppm + " (1200x820)\n");
 	ts::image img;
@@ -178,15 +178,17 @@ TEST(viewer, more_than_twelve_months)
 {
 	std::string ref = ts::tmpdir() + "/ref.ppm";
 	std::string n = std::to_string(next);
-	ts::result r = e2e::shell("talvero emit --from " + n + " | talvero-x", {"DISPLAY=" + ts::display(), "TX_DUMP=" + ref});
+	ts::result r = e2e::shell("talvero emit --from " + n + " | talvero-x", {"DISPLAY=" + e2e::display(), "TX_DUMP=" + ref});
 	ASSERT_EQ(r.status, 0) << r.err;
 	ts::image january;
 	ASSERT_TRUE(ts::read_ppm(ref, january));
 	std::vector<row> rows = calendar(engine("--from " + std::to_string(year) + " --to " + n));
 
-	ts::xserver x = ts::start_x();
+	e2e::session s;
+	ts::xserver &x = s.x;
 	ASSERT_GT(x.pid, 0);
-	ts::proc p = ts::spawn({"/bin/sh", "-c", "talvero emit --from " + std::to_string(year) + " --to " + n + " | talvero-x"},
+	ts::proc &p = s.p;
+	p = ts::spawn({"/bin/sh", "-c", "talvero emit --from " + std::to_string(year) + " --to " + n + " | talvero-x"},
 			       "", {e2e::path(), "DISPLAY=" + x.name, "TX_DUMP"});
 	std::string id = ts::find_window(x.name, "talvero");
 	ASSERT_NE(id, "") << "no window";
@@ -240,7 +242,6 @@ TEST(viewer, more_than_twelve_months)
 	r = ts::finish(p, 10);
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.err, "") << "the engine, cut off, ends quietly";
-	ts::stop_x(x);
 }
 
 } // namespace
