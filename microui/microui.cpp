@@ -160,9 +160,9 @@ void place_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int
 }
 
 // mu_draw_control_text, inline in the labels and buttons that are most of a
-// frame (always: at -O2 gcc would rather call it)
-__attribute__((always_inline)) inline void control_text(mu_Context *ctx, const char *str, mu_Rect rect,
-							 int colorid, int opt)
+// frame; always, since at -O2 gcc would rather call these helpers
+__attribute__((always_inline))
+inline void control_text(mu_Context *ctx, const char *str, mu_Rect rect, int colorid, int opt)
 {
 	mu_Font font = ctx->style->font;
 	int th = ctx->text_height(font);
@@ -245,7 +245,8 @@ mu_Layout *get_layout(mu_Context *ctx)
 }
 
 // mu_layout_next, inline in every control that takes a cell
-__attribute__((always_inline)) inline mu_Rect next_cell(mu_Context *ctx)
+__attribute__((always_inline))
+inline mu_Rect next_cell(mu_Context *ctx)
 {
 	mu_Layout *layout = get_layout(ctx);
 	const mu_Style *st = ctx->style;
@@ -330,7 +331,8 @@ inline bool mouse_over(mu_Context *ctx, mu_Rect rect)
 }
 
 // mu_update_control, inline in the buttons
-__attribute__((always_inline)) inline void update_control(mu_Context *ctx, mu_Id id, mu_Rect rect, int opt)
+__attribute__((always_inline))
+inline void update_control(mu_Context *ctx, mu_Id id, mu_Rect rect, int opt)
 {
 	bool mouseover = mouse_over(ctx, rect);
 
