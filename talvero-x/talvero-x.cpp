@@ -358,7 +358,7 @@ weekday(const char *d, int m)
 	int y, day;
 	if (strnlen(d, 10) < 10 || m < 1 || m > 12 || !num_at(d, 0, &y) || !num_at(d, 8, &day))
 		return 0;
-	long long yy = y - (m <= 2);
+	long long yy = (long long)y - (m <= 2); // y may be INT_MIN
 	long long w = yy + yy / 4 - yy / 100 + yy / 400 + offset[m - 1] + day;
 	return (int)((w % 7 + 7) % 7);
 }

@@ -69,6 +69,8 @@ TEST(dates, odd_dates_stay_inside_their_text)
 		{"2027-02-99999999999999", 2, -1, true, INT_MAX},
 		{"2027-02--99999999999999", 2, -1, true, INT_MIN},
 		{"    -0012-03-01", 12, -1, true, 2},
+		// a year below any int, in January or February: the year before it
+		{"-10970000001-27", 1, -1, true, 1},
 		{"-0012-03-01", -3, 0, true, -1},
 	};
 	for (const auto &c : cases) {
