@@ -1,0 +1,164 @@
+#include "robust.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace rb {
+
+namespace {
+
+double
+now()
+{
+	timespec t;
+	clock_gettime(CLOCK_MONOTONIC, &t);
+	return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// weekday of a whole YYYY-MM-DD, 0 Sunday, by the C library's calendar
+int
+wday(const std::string &d)
+{
+	tm t = {};
+	t.tm_year = atoi(d.c_str()) - 1900;
+	t.tm_mon = atoi(d.c_str() + 5) - 1;
+	t.tm_mday = atoi(d.c_str() + 8);
+	time_t s = timegm(&t);
+	tm g;
+	gmtime_r(&s, &g);
+	return g.tm_wday;
+}
+
+} // namespace
+
+const std::string &
+year_csv()
+{
+	static std::string out;
+	if (out.empty())
+		out = ts::run({ENGINE_BIN, "emit", "--from", "2027"}).out;
+	return out;
+}
+
+engine::engine(const std::string &script)
+{
+	dir = ts::tmpdir();
+	std::string sh = "#!/bin/sh\nLOG='" + dir + "/log'\nOUT='" + dir + "/out'\necho \"$*\" >> \"$LOG\"\n" +
+			 script + "\n";
+	ts::put(dir + "/talvero", sh);
+	chmod((dir + "/talvero").c_str(), 0755);
+	ts::put(dir + "/out", "");
+}
+
+void
+engine::prints(const std::string &text) const
+{
+	ts::put(dir + "/out", text);
+}
+
+std::string
+engine::env() const
+{
+	return "PATH=" + dir + ":" + getenv("PATH");
+}
+
+int
+engine::runs() const
+{
+	FILE *f = fopen((dir + "/log").c_str(), "r");
+	if (!f)
+		return 0;
+	int n = 0;
+	for (int c; (c = fgetc(f)) != EOF;)
+		n += c == '\n';
+	fclose(f);
+	return n;
+}
+
+void
+xdo(const std::string &display, std::vector<std::string> args, int timeout_s)
+{
+	args.insert(args.begin(), "xdotool");
+	ts::run(args, "", {"DISPLAY=" + display}, timeout_s);
+}
+
+long
+vm(int pid, const char *field)
+{
+	char path[64], line[256];
+	snprintf(path, sizeof path, "/proc/%d/status", pid);
+	FILE *f = fopen(path, "r");
+	if (!f)
+		return -1;
+	long kb = -1;
+	size_t n = strlen(field);
+	while (fgets(line, sizeof line, f))
+		if (strncmp(line, field, n) == 0 && line[n] == ':')
+			kb = atol(line + n + 1);
+	fclose(f);
+	return kb;
+}
+
+bool
+until(const std::function<bool()> &ok, double timeout_s)
+{
+	double end = now() + timeout_s;
+	for (;;) {
+		if (ok())
+			return true;
+		if (now() > end)
+			return false;
+		usleep(20000);
+	}
+}
+
+bool
+alive(ts::proc &p)
+{
+	if (p.pid < 0)
+		return false;
+	if (waitpid(p.pid, nullptr, WNOHANG) == 0)
+		return true;
+	p.pid = -1;
+	return false;
+}
+
+std::string
+garbage(size_t n, unsigned seed)
+{
+	std::string s(n, '\0');
+	unsigned x = seed | 1;
+	for (size_t i = 0; i < n; i++) {
+		x ^= x << 13;
+		x ^= x >> 17;
+		x ^= x << 5;
+		unsigned r = x >> 8 & 0xff, k = x & 0x3f;
+		s[i] = k < 8 ? ',' : k < 10 ? '"' : k == 10 ? '\n' : k == 11 ? '\0' : (char)r;
+	}
+	return s;
+}
+
+page
+grid(int w, int h)
+{
+	return {w > 691 ? (w - 20) / 7 : 96, h > 489 ? (h - 178) / 6 : 52};
+}
+
+void
+cell_of(const std::vector<std::string> &dates, int cur, int w, int h, int *x0, int *y0)
+{
+	int m = atoi(dates[cur].c_str() + 5), f = cur;
+	while (f > 0 && atoi(dates[f - 1].c_str() + 5) == m)
+		f--;
+	int p = wday(dates[f]) + (cur - f);
+	page g = grid(w, h);
+	*x0 = 10 + p % 7 * g.cw;
+	*y0 = 62 + p / 7 * g.rh;
+}
+
+} // namespace rb

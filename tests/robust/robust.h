@@ -1,0 +1,56 @@
+// Helpers of the robustness tests: stand-in engines, a year of the real
+// engine's output, xdotool, the memory of a running program, and the
+// places of the front-end's buttons and the viewer's current day.
+#pragma once
+
+#include "support.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rb {
+
+// a year of the engine's own output, made once per test binary
+const std::string &year_csv();
+
+// a directory holding a stand-in engine named talvero that appends one
+// line to $LOG per run and then runs script ($OUT, $LOG name its files);
+// env() is the PATH entry that puts it first
+struct engine {
+	std::string dir;
+	explicit engine(const std::string &script = "cat \"$OUT\"");
+	void prints(const std::string &text) const;
+	std::string env() const;
+	int runs() const; // lines in $LOG
+};
+
+// xdotool on display, waiting for it at most timeout_s
+void xdo(const std::string &display, std::vector<std::string> args, int timeout_s = 60);
+
+// a field of /proc/PID/status in kB (VmRSS, VmData ...), -1 when unknown
+long vm(int pid, const char *field);
+// true once ok() holds, trying every 20 ms for at most timeout_s
+bool until(const std::function<bool()> &ok, double timeout_s);
+// false once the process has ended (it is then reaped)
+bool alive(ts::proc &p);
+
+// bytes of a fixed pseudo-random sequence, the same on every run; some of
+// them commas, quotes, newlines and zero bytes, so that lines and fields
+// come out of it
+std::string garbage(size_t n, unsigned seed);
+
+// the front-end's "-" and "+" at its first size: centres of their cells
+constexpr int minus_x = 146, plus_x = 183, year_y = 20;
+
+// the viewer's grid at a window size, and where the current row's day
+// cell lies in it
+struct page {
+	int cw, rh;
+};
+page grid(int w, int h);
+// the date of row cur in rows (each a whole calendar line), its page's
+// first cell column and its cell's origin
+void cell_of(const std::vector<std::string> &dates, int cur, int w, int h, int *x0, int *y0);
+
+} // namespace rb
