@@ -65,7 +65,9 @@ check_row(int i)
 	if (w0 < 0 || w0 > 6)
 		fail("weekday outside the grid");
 	int y, mm, d;
-	if (plain_date(rows[f].field[0], &y, &mm, &d)) {
+	// Sakamoto's sums divide by truncation, right from the year 1 on; the
+	// engine's years begin in 1583
+	if (plain_date(rows[f].field[0], &y, &mm, &d) && y >= 1) {
 		long long n = days_from_civil(y, mm, d);
 		int want = (int)(((n + 4) % 7 + 7) % 7); // 1 January 1970 was a Thursday
 		if (w0 != want)
