@@ -10,8 +10,7 @@ namespace eng {
 
 namespace {
 
-__attribute__((format(printf, 2, 3))) int
-bad(FILE *err, const char *fmt, ...)
+__attribute__((format(printf, 2, 3))) int bad(FILE *err, const char *fmt, ...)
 {
 	va_list ap;
 	va_start(ap, fmt);
@@ -40,8 +39,7 @@ enum { O_FORMAT, O_FROM, O_TO, O_LANG, O_BOOK, O_TRADITION, NOPT };
 
 // a year is a decimal integer, with a minus sign at most; -1 when it is not
 // one (the message is written), else the year
-int
-year_arg(const char *opt, const char *s, FILE *err)
+int year_arg(const char *opt, const char *s, FILE *err)
 {
 	const char *p = s;
 	bool neg = *p == '-';
@@ -67,8 +65,7 @@ year_arg(const char *opt, const char *s, FILE *err)
 }
 
 // 0 or 1 for the option's two choices; -1 when v is neither
-int
-choice(const option &o, const char *v, FILE *err)
+int choice(const option &o, const char *v, FILE *err)
 {
 	if (strcmp(v, o.a) == 0)
 		return 0;
@@ -80,8 +77,7 @@ choice(const option &o, const char *v, FILE *err)
 
 } // namespace
 
-int
-parse_args(int argc, char **argv, request *r, FILE *err)
+int parse_args(int argc, char **argv, request *r, FILE *err)
 {
 	*r = request{0, 0, 0, 0, 0};
 	if (argc < 2)
