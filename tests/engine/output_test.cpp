@@ -209,7 +209,9 @@ TEST(Output, FailedWriteEndsQuietlyWithStatusOne)
 		std::string cmd;
 	} cases[] = {
 		{"reader went away", "set -o pipefail; " + bin + " emit --from 1583 --to 9999 2>err | head -c 1000 >/dev/null"},
-		{"reader went away at once", "set -o pipefail; " + bin + " emit --from 2027 2>err | true"},
+		// the reader is gone before the engine starts, so a year that fits
+		// the pipe cannot slip in while it is still there
+		{"reader went away at once", "set -o pipefail; { sleep 0.5; " + bin + " emit --from 2027 2>err; } | true"},
 		{"disk full", bin + " emit --from 1583 --to 1600 >/dev/full 2>err"},
 		{"stdout closed", bin + " emit --from 2027 >&- 2>err"},
 		{"help to a full disk", bin + " --help >/dev/full 2>err"},

@@ -1,5 +1,5 @@
 // Storms of X events: the viewer through 10,000 random key presses and
-// 200 resizes, its memory flat and its page where the keys say; the
+// 200 resizes, its resident heap flat and its page where the keys say; the
 // front-end through pointer motion, wheel turns, clicks and 200 resizes,
 // still painting at its last size and ending on q.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 namespace {
 
 // the checker's quarantine keeps freed memory for a while: the resident
-// size says nothing about leaks there
+// heap says nothing about leaks there
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool rss_means_heap = false;
 #else
@@ -68,7 +68,7 @@ settled(int pid)
 	return rb::until(
 		[&] {
 			long a = cpu_ticks(pid);
-			usleep(300000);
+			usleep(200000);
 			return a >= 0 && cpu_ticks(pid) == a;
 		},
 		120);
@@ -187,20 +187,25 @@ TEST(Stress, ViewerThroughKeysAndResizes)
 		}
 		rb::xdo(x.name, sz);
 		ASSERT_TRUE(rb::alive(p)) << "ended in batch " << b;
+		// Xlib keeps the event records of the longest queue it has held:
+		// a viewer let fall behind by many batches grows by that much and
+		// no further, so each batch is read before the next goes out
+		ASSERT_TRUE(settled(p.pid)) << "still busy after batch " << b;
 		if (b == 0 || b == batches - 1) {
 			// a size at which the whole page shows
 			rb::xdo(x.name, {"windowsize", win, "1200", "820"});
-			ASSERT_TRUE(settled(p.pid));
 			EXPECT_TRUE(rb::until([&] { return shows(x.name, win, m, &why); }, 30)) << why;
-			long kb = rb::vm(p.pid, "VmRSS");
+			// the heap, not the library pages that a new path touches
+			long kb = rb::vm(p.pid, "RssAnon");
 			ASSERT_GT(kb, 0);
 			if (b == 0) {
 				base = kb;
 			} else if (rss_means_heap) {
-				EXPECT_LE(kb - base, 1024) << "VmRSS " << base << " kB after the first batch, " << kb
-							  << " kB after the last";
+				EXPECT_LE(kb - base, 1024) << "RssAnon " << base << " kB after the first batch, " << kb
+							   << " kB after the last";
 			}
-			fprintf(stderr, "viewer VmRSS after batch %d: %ld kB\n", b + 1, kb);
+			fprintf(stderr, "viewer after batch %d: RssAnon %ld kB, VmRSS %ld kB\n", b + 1, kb,
+				rb::vm(p.pid, "VmRSS"));
 		}
 	}
 	rb::xdo(x.name, {"key", "--window", win, "q"});
