@@ -112,27 +112,6 @@ BM_Build(benchmark::State &st)
 }
 BENCHMARK(BM_Build)->Arg(30)->Arg(366)->Unit(benchmark::kMicrosecond);
 
-long
-cpu_ticks(int pid)
-{
-	char p[64];
-	snprintf(p, sizeof p, "/proc/%d/stat", pid);
-	FILE *f = fopen(p, "r");
-	if (!f)
-		return -1;
-	char buf[1024];
-	size_t n = fread(buf, 1, sizeof buf - 1, f);
-	fclose(f);
-	buf[n] = '\0';
-	// fields after the command name, which may hold blanks, in parentheses
-	const char *s = strrchr(buf, ')');
-	if (!s)
-		return -1;
-	long utime = 0, stime = 0;
-	sscanf(s + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime, &stime);
-	return utime + stime;
-}
-
 // the real program left alone on its own server; reports its cpu share
 void
 BM_Idle(benchmark::State &st)
@@ -149,11 +128,11 @@ BM_Idle(benchmark::State &st)
 	sleep(1);
 	double share = 0;
 	for (auto _ : st) {
-		long t0 = cpu_ticks(p.pid);
+		long t0 = ts::cpu_ticks(p.pid);
 		timespec a, b;
 		clock_gettime(CLOCK_MONOTONIC, &a);
 		sleep(8);
-		long t1 = cpu_ticks(p.pid);
+		long t1 = ts::cpu_ticks(p.pid);
 		clock_gettime(CLOCK_MONOTONIC, &b);
 		double wall = b.tv_sec - a.tv_sec + (b.tv_nsec - a.tv_nsec) / 1e9;
 		share = (t1 - t0) / (double)sysconf(_SC_CLK_TCK) / wall;

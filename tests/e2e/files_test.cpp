@@ -13,20 +13,6 @@ namespace {
 const std::string man1 = e2e::prefix + "/share/man/man1/";
 const std::string entry = e2e::prefix + "/share/applications/talvero-mu.desktop";
 
-std::string
-slurp(const std::string &path)
-{
-	std::string s;
-	FILE *f = fopen(path.c_str(), "rb");
-	if (!f)
-		return s;
-	char b[4096];
-	for (size_t n; (n = fread(b, 1, sizeof b, f)) > 0;)
-		s.append(b, n);
-	fclose(f);
-	return s;
-}
-
 std::vector<std::string>
 lines(const std::string &s)
 {
@@ -138,7 +124,7 @@ TEST(manual, pages_read_without_a_warning)
 		ts::result r = ts::run({"groff", "-man", "-ww", "-z", file});
 		EXPECT_EQ(r.status, 0);
 		EXPECT_EQ(r.err, "");
-		auto text = lines(slurp(file));
+		auto text = lines(ts::slurp(file));
 		ASSERT_FALSE(text.empty());
 		EXPECT_TRUE(starts(text[0], ".TH "));
 		std::vector<std::string> got;
@@ -157,7 +143,7 @@ TEST(manual, pages_read_without_a_warning)
 	}
 	// the viewer's page shows it at the end of the engine's pipe
 	bool piped = false;
-	for (const auto &l : section(lines(slurp(man1 + "talvero-x.1")), "EXAMPLES"))
+	for (const auto &l : section(lines(ts::slurp(man1 + "talvero-x.1")), "EXAMPLES"))
 		piped |= starts(plain(l), "talvero emit ") && plain(l).find("| talvero-x") != std::string::npos;
 	EXPECT_TRUE(piped);
 }
@@ -171,7 +157,7 @@ TEST(manual, examples_run)
 		SCOPED_TRACE(p.name);
 		int n = 0;
 		bool in = false;
-		for (const auto &l : section(lines(slurp(man1 + p.name + ".1")), "EXAMPLES")) {
+		for (const auto &l : section(lines(ts::slurp(man1 + p.name + ".1")), "EXAMPLES")) {
 			if (l == ".EX" || l == ".EE") {
 				in = l == ".EX";
 				continue;
@@ -212,7 +198,7 @@ TEST(desktop, entry_validates_and_starts_the_front_end)
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.out + r.err, "");
 	std::string exec;
-	for (const auto &l : lines(slurp(entry)))
+	for (const auto &l : lines(ts::slurp(entry)))
 		if (starts(l, "Exec="))
 			exec = l.substr(5);
 	ASSERT_EQ(exec, "talvero-mu");

@@ -12,14 +12,6 @@ namespace rb {
 
 namespace {
 
-double
-now()
-{
-	timespec t;
-	clock_gettime(CLOCK_MONOTONIC, &t);
-	return t.tv_sec + t.tv_nsec / 1e9;
-}
-
 // weekday of a whole YYYY-MM-DD, 0 Sunday, by the C library's calendar
 int
 wday(const std::string &d)
@@ -107,11 +99,11 @@ vm(int pid, const char *field)
 bool
 until(const std::function<bool()> &ok, double timeout_s)
 {
-	double end = now() + timeout_s;
+	double end = ts::now() + timeout_s;
 	for (;;) {
 		if (ok())
 			return true;
-		if (now() > end)
+		if (ts::now() > end)
 			return false;
 		usleep(20000);
 	}

@@ -41,35 +41,15 @@ dates_of(const std::string &csv)
 	return d;
 }
 
-long
-cpu_ticks(int pid)
-{
-	char path[64];
-	snprintf(path, sizeof path, "/proc/%d/stat", pid);
-	FILE *f = fopen(path, "r");
-	if (!f)
-		return -1;
-	char buf[1024];
-	size_t n = fread(buf, 1, sizeof buf - 1, f);
-	fclose(f);
-	buf[n] = '\0';
-	// the fields after the command's name, which ends in the last ')'
-	const char *p = strrchr(buf, ')');
-	long ut = 0, st = 0;
-	if (!p || sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &ut, &st) != 2)
-		return -1;
-	return ut + st;
-}
-
 // the program has read everything sent to it: it uses no time for a while
 bool
 settled(int pid)
 {
 	return rb::until(
 		[&] {
-			long a = cpu_ticks(pid);
+			long a = ts::cpu_ticks(pid);
 			usleep(200000);
-			return a >= 0 && cpu_ticks(pid) == a;
+			return a >= 0 && ts::cpu_ticks(pid) == a;
 		},
 		120);
 }

@@ -18,8 +18,6 @@ extern char **environ;
 
 namespace ts {
 
-namespace {
-
 double
 now()
 {
@@ -27,6 +25,8 @@ now()
 	clock_gettime(CLOCK_MONOTONIC, &t);
 	return t.tv_sec + t.tv_nsec / 1e9;
 }
+
+namespace {
 
 std::vector<std::string>
 make_env(const std::vector<std::string> &changes)
@@ -390,6 +390,40 @@ put(const std::string &path, const std::string &text)
 		return false;
 	bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
 	return fclose(f) == 0 && ok;
+}
+
+std::string
+slurp(const std::string &path)
+{
+	std::string s;
+	FILE *f = fopen(path.c_str(), "rb");
+	if (!f)
+		return s;
+	char b[4096];
+	for (size_t n; (n = fread(b, 1, sizeof b, f)) > 0;)
+		s.append(b, n);
+	fclose(f);
+	return s;
+}
+
+long
+cpu_ticks(int pid)
+{
+	char path[64];
+	snprintf(path, sizeof path, "/proc/%d/stat", pid);
+	FILE *f = fopen(path, "r");
+	if (!f)
+		return -1;
+	char buf[1024];
+	size_t n = fread(buf, 1, sizeof buf - 1, f);
+	fclose(f);
+	buf[n] = '\0';
+	// utime and stime follow the command's name, which ends in the last ')'
+	const char *p = strrchr(buf, ')');
+	long ut = 0, st = 0;
+	if (!p || sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &ut, &st) != 2)
+		return -1;
+	return ut + st;
 }
 
 } // namespace ts

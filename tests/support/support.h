@@ -61,5 +61,12 @@ bool write_png(const std::string &path, const image &img); // for looking at a f
 std::string tmpdir();
 // writes text to path; true on success
 bool put(const std::string &path, const std::string &text);
+// the whole file at path ("" when it cannot be read)
+std::string slurp(const std::string &path);
+
+// seconds on the monotonic clock
+double now();
+// the processor time process pid has used, in clock ticks; -1 when gone
+long cpu_ticks(int pid);
 
 } // namespace ts

@@ -64,20 +64,6 @@ csv(const std::vector<day> &v, bool short_rows)
 	return s;
 }
 
-std::string
-slurp(const std::string &path)
-{
-	std::string s;
-	FILE *f = fopen(path.c_str(), "rb");
-	if (!f)
-		return s;
-	char b[4096];
-	for (size_t n; (n = fread(b, 1, sizeof b, f)) > 0;)
-		s.append(b, n);
-	fclose(f);
-	return s;
-}
-
 std::vector<day>
 read_csv(const std::string &path)
 {

@@ -21,8 +21,6 @@ struct day {
 std::vector<day> days(const std::string &first, int n);
 // as the engine writes them: a header, then 16 columns a day (12 with short)
 std::string csv(const std::vector<day> &v, bool short_rows = false);
-// a whole file
-std::string slurp(const std::string &path);
 // the days of a calendar file
 std::vector<day> read_csv(const std::string &path);
 

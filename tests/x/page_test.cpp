@@ -465,7 +465,7 @@ TEST(page, fixture_month)
 	std::vector<day> v = read_csv(FIXTURES "/2027-spring.csv");
 	ASSERT_EQ(v.size(), 92u);
 	ts::image img;
-	ts::result r = snap({}, slurp(FIXTURES "/2027-spring.csv"), img);
+	ts::result r = snap({}, ts::slurp(FIXTURES "/2027-spring.csv"), img);
 	ASSERT_EQ(r.status, 0) << r.err;
 	check(img, plan(v, 1200, 820, start_row(v)), "spring");
 }

@@ -19,7 +19,7 @@ const std::string no_rows = "talvero-x: no rows on stdin\n";
 std::string
 spring()
 {
-	return slurp(FIXTURES "/2027-spring.csv");
+	return ts::slurp(FIXTURES "/2027-spring.csv");
 }
 
 bool
@@ -108,7 +108,7 @@ TEST(run, snapshot_file)
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.err, "TX_DUMP: wrote " + path + " (1200x820)\n");
 	EXPECT_EQ(r.out, "");
-	std::string ppm = slurp(path);
+	std::string ppm = ts::slurp(path);
 	const std::string head = "P6\n1200 820\n255\n";
 	EXPECT_EQ(ppm.size(), head.size() + 3 * 1200 * 820);
 	EXPECT_EQ(ppm.compare(0, head.size(), head), 0);
